@@ -1,0 +1,153 @@
+/*
+ * zuvoAddinMac: the native half of the add-in.
+ *
+ * The add-in's macro code loads this library into the presentation program's
+ * process and calls the functions below, always on the program's main thread.
+ *
+ * Conventions shared by every function:
+ *  - Strings coming in are pointers to UTF-16 code units ended by a 0 unit.
+ *    Strings going out are written as UTF-16 code units with no terminator;
+ *    every length handed out counts UTF-16 units (a character outside the
+ *    Basic Multilingual Plane counts 2).
+ *  - Booleans are VbaBool: 0 is false, any other value reads as true, and
+ *    values handed back are -1 (true) or 0 (false).
+ *  - An int32_t result is -1 when the input was rejected or the work failed,
+ *    0 for success without a count, and otherwise a count. A rejected call
+ *    writes nothing into the caller's memory.
+ *  - Callbacks are always invoked on the main thread. Texts and records passed
+ *    to a callback are valid only while it runs.
+ *
+ * The header compiles as C11 and as C++.
+ */
+#ifndef ZUVO_ADDIN_H
+#define ZUVO_ADDIN_H
+
+#include <stdint.h>
+
+#if defined(ZUVO_BUILDING_ADDIN)
+#define ZUVO_API __attribute__((visibility("default")))
+#else
+#define ZUVO_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+typedef char16_t ZuvoChar; /* one UTF-16 code unit */
+#else
+typedef uint16_t ZuvoChar; /* one UTF-16 code unit */
+#endif
+
+/* ------------------------------------------------------------------------
+ * Records of the boundary (natural C layout, little-endian x86-64)
+ * ------------------------------------------------------------------------ */
+
+/* The 16-bit Boolean of the macro language: -1 true, 0 false. */
+typedef int16_t VbaBool;
+
+/* A point or a size, in points. */
+typedef struct PointF {
+    float X;
+    float Y;
+} PointF;
+
+/* A four-part version number. */
+typedef struct VersionStruct {
+    int32_t Major;
+    int32_t Minor;
+    int32_t Build;
+    int32_t Revision;
+} VersionStruct;
+
+/* One regular-expression match, offsets and lengths in UTF-16 units. */
+typedef struct RegexMatchStruct {
+    int32_t start;
+    int32_t length;
+} RegexMatchStruct;
+
+/* One shape of the current selection. In an array, the members of a group
+ * follow as records with IsGroupItem set and the group's Id in ParentId. */
+typedef struct ShapeModelStruct {
+    int32_t Id;             /* -1 for a shape the add-in created */
+    float Left;
+    float Top;
+    float Width;
+    float Height;
+    int32_t ZOrderPosition;
+    VbaBool IsSelected;
+    VbaBool IsDeleted;
+    VbaBool IsGroup;
+    VbaBool IsGroupItem;
+    int32_t ParentId;
+    VbaBool IsConnector;
+    int16_t Padding;        /* not significant */
+    int32_t Type;           /* MsoShapeType raw value */
+    int32_t AutoShapeType;  /* MsoAutoShapeType raw value */
+    VbaBool ShouldPreserveAspectRatio;
+    VbaBool LockAspectRatio;
+    float Rotation;         /* degrees */
+    VbaBool HasTextFrame;
+    VbaBool HasText;
+    int32_t DuplicatedFrom; /* for Id -1: the Id of the shape it copies */
+} ShapeModelStruct;
+
+/* ------------------------------------------------------------------------
+ * Lifecycle
+ * ------------------------------------------------------------------------ */
+
+/* Starts the native half: creates the application object when the process
+ * has none, then brings up every process-wide service. Call it first.
+ * Returns 0 whatever happened. */
+ZUVO_API int32_t InitializeAddin(void);
+
+/* Runs the start-up sequence again (diagnostics). */
+ZUVO_API void test(void);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+/* ------------------------------------------------------------------------
+ * Layout checks: the macro code declares the same records field for field.
+ * ------------------------------------------------------------------------ */
+#ifdef __cplusplus
+#define ZUVO_STATIC_ASSERT static_assert
+#define ZUVO_ALIGNOF alignof
+#else
+#define ZUVO_STATIC_ASSERT _Static_assert
+#define ZUVO_ALIGNOF _Alignof
+#endif
+#include <stddef.h>
+
+ZUVO_STATIC_ASSERT(sizeof(ZuvoChar) == 2, "UTF-16 unit");
+ZUVO_STATIC_ASSERT(sizeof(VbaBool) == 2, "VbaBool");
+ZUVO_STATIC_ASSERT(sizeof(PointF) == 8, "PointF");
+ZUVO_STATIC_ASSERT(offsetof(PointF, Y) == 4, "PointF.Y");
+ZUVO_STATIC_ASSERT(sizeof(VersionStruct) == 16, "VersionStruct");
+ZUVO_STATIC_ASSERT(offsetof(VersionStruct, Minor) == 4, "VersionStruct.Minor");
+ZUVO_STATIC_ASSERT(offsetof(VersionStruct, Build) == 8, "VersionStruct.Build");
+ZUVO_STATIC_ASSERT(offsetof(VersionStruct, Revision) == 12, "VersionStruct.Revision");
+ZUVO_STATIC_ASSERT(sizeof(RegexMatchStruct) == 8, "RegexMatchStruct");
+ZUVO_STATIC_ASSERT(offsetof(RegexMatchStruct, length) == 4, "RegexMatchStruct.length");
+ZUVO_STATIC_ASSERT(sizeof(ShapeModelStruct) == 64, "ShapeModelStruct");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(ShapeModelStruct) == 4, "ShapeModelStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Left) == 4, "ShapeModelStruct.Left");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Top) == 8, "ShapeModelStruct.Top");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Width) == 12, "ShapeModelStruct.Width");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Height) == 16, "ShapeModelStruct.Height");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, ZOrderPosition) == 20, "ShapeModelStruct.ZOrderPosition");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, IsSelected) == 24, "ShapeModelStruct.IsSelected");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, IsDeleted) == 26, "ShapeModelStruct.IsDeleted");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, IsGroup) == 28, "ShapeModelStruct.IsGroup");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, IsGroupItem) == 30, "ShapeModelStruct.IsGroupItem");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, ParentId) == 32, "ShapeModelStruct.ParentId");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, IsConnector) == 36, "ShapeModelStruct.IsConnector");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Type) == 40, "ShapeModelStruct.Type");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, AutoShapeType) == 44, "ShapeModelStruct.AutoShapeType");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, ShouldPreserveAspectRatio) == 48, "ShapeModelStruct.ShouldPreserveAspectRatio");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, LockAspectRatio) == 50, "ShapeModelStruct.LockAspectRatio");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Rotation) == 52, "ShapeModelStruct.Rotation");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelStruct.HasTextFrame");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
+ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
+
+#endif /* ZUVO_ADDIN_H */

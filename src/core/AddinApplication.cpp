@@ -1,0 +1,33 @@
+#include "AddinApplication.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace zuvo {
+
+bool AddinApplication::Ensure()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return false;
+    // Without a display Qt would abort the process; a headless caller gets
+    // the offscreen platform instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "zuvoAddinMac";
+    static char* argv[] = {name, nullptr};
+    // Deliberately never deleted: it lives as long as the process, and
+    // tearing it down at exit would race the caller's own shutdown.
+    new QApplication(argc, argv);
+    return true;
+}
+
+bool AddinApplication::IsMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+} // namespace zuvo

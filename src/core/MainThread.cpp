@@ -1,0 +1,46 @@
+#include "AddinApplication.h"
+#include "Logger.h"
+#include "StaticHelper.h"
+
+#include <QCoreApplication>
+
+namespace zuvo {
+
+namespace {
+
+// A block must never unwind into Qt's event loop.
+void RunGuarded(const std::function<void()>& block)
+{
+    try {
+        block();
+    } catch (const std::exception& error) {
+        Logger::Error(error, QStringLiteral("ForceInvokeOnMainThread(waitUntilDone:block:)"));
+    } catch (...) {
+        Logger::Error(QStringLiteral("Unknown exception in a main-thread block"), false,
+                      QStringLiteral("ForceInvokeOnMainThread(waitUntilDone:block:)"));
+    }
+}
+
+} // namespace
+
+void StaticHelper::ForceInvokeOnMainThread(bool waitUntilDone, std::function<void()> block)
+{
+    if (!block)
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        // No main loop exists that could ever run a queued block.
+        RunGuarded(block);
+        return;
+    }
+    const bool onMain = AddinApplication::IsMainThread();
+    if (waitUntilDone && onMain) {
+        RunGuarded(block);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [block = std::move(block)] { RunGuarded(block); },
+        waitUntilDone ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+}
+
+} // namespace zuvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QString>
+
+#include <functional>
+
+namespace zuvo {
+
+struct UrlResponse {
+    int statusCode = 0; // 0 when no HTTP response arrived
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    bool hasHttpStatus() const { return statusCode > 0; }
+    bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+};
+
+// URL loading on a network thread of its own. Completions run on that thread,
+// never on the main thread, so a main thread that waits for an answer does
+// not block its delivery.
+class UrlSession {
+public:
+    using Completion = std::function<void(const UrlResponse&)>;
+
+    // The request time-out used when a request sets none, in milliseconds.
+    static constexpr int DefaultTimeoutMs = 60000;
+
+    static UrlSession& shared();
+
+    void dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body, Completion completion);
+    // Sends and waits for the answer. Must not be called on the network thread.
+    UrlResponse send(QNetworkRequest request, const QByteArray& method, const QByteArray& body = {});
+
+private:
+    UrlSession();
+    struct Impl;
+    Impl* impl;
+};
+
+} // namespace zuvo

@@ -1,0 +1,55 @@
+#include "E2E.h"
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace zuvo::test {
+
+AddinLibrary& Addin()
+{
+    static AddinLibrary library;
+    if (!library.isLoaded() && !library.load(ZUVO_ADDIN_LIBRARY))
+        throw std::runtime_error("cannot load " ZUVO_ADDIN_LIBRARY ": " + library.error());
+    return library;
+}
+
+std::set<std::string> DeclaredExports()
+{
+    std::ifstream header(ZUVO_ADDIN_HEADER);
+    std::stringstream text;
+    text << header.rdbuf();
+    std::set<std::string> names;
+    // Declarations start a line with the export marker: "ZUVO_API int32_t Name(".
+    const std::regex declaration(R"(^ZUVO_API\s+[^;(]*?\b(\w+)\s*\()");
+    std::string line;
+    while (std::getline(text, line)) {
+        std::smatch match;
+        if (std::regex_search(line, match, declaration))
+            names.insert(match[1].str());
+    }
+    return names;
+}
+
+std::set<std::string> DefinedDynamicSymbols()
+{
+    std::set<std::string> names;
+    const std::string command = "nm -D --defined-only '" + std::string(ZUVO_ADDIN_LIBRARY) + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return names;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::istringstream fields(line);
+        std::string address, type, name;
+        // Absolute symbols (type A) are the linker's own section markers.
+        if (fields >> address >> type >> name && type != "A")
+            names.insert(name);
+    }
+    pclose(pipe);
+    return names;
+}
+
+} // namespace zuvo::test

@@ -1,0 +1,42 @@
+#include "E2E.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace zuvo::test;
+
+TEST(Exports, OnlyTheDeclaredExportsAreVisible)
+{
+    const auto declared = DeclaredExports();
+    ASSERT_FALSE(declared.empty());
+    EXPECT_TRUE(declared.count("InitializeAddin"));
+    EXPECT_EQ(DefinedDynamicSymbols(), declared);
+}
+
+TEST(Exports, EveryDeclaredExportResolves)
+{
+    for (const auto& name : DeclaredExports())
+        EXPECT_NE(Addin().symbol(name.c_str()), nullptr) << name;
+}
+
+TEST(InitializeAddin, ReturnsZeroAndKeepsTheHostsApplication)
+{
+    QCoreApplication* before = QCoreApplication::instance();
+    auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
+    ASSERT_NE(initialize, nullptr);
+    EXPECT_EQ(initialize(), 0);
+    EXPECT_EQ(QCoreApplication::instance(), before);
+}
+
+TEST(InitializeAddin, TestRunsTheStartUpAgain)
+{
+    auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
+    auto again = ZUVO_EXPORT_FN(test);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(initialize(), 0);
+    again();
+    again();
+    EXPECT_EQ(initialize(), 0);
+}

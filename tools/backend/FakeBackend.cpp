@@ -1,0 +1,175 @@
+#include "FakeBackend.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace zuvo::backend {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
+
+std::string RecordedRequest::header(const std::string& name) const
+{
+    auto it = headers.find(Lower(name));
+    return it == headers.end() ? std::string() : it->second;
+}
+
+bool RecordedRequest::hasHeader(const std::string& name) const
+{
+    return headers.count(Lower(name)) > 0;
+}
+
+FakeBackend::FakeBackend()
+    : http(std::make_unique<httplib::Server>())
+{
+    http->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        RecordedRequest request;
+        request.method = req.method;
+        request.path = req.path;
+        request.target = req.target;
+        request.body = req.body;
+        for (const auto& [name, value] : req.headers)
+            request.headers.emplace(Lower(name), value);
+        request.status = res.status;
+        record(std::move(request));
+    });
+    // One request per connection: a kept-alive connection would hold stop()
+    // for the whole keep-alive time-out.
+    http->set_keep_alive_max_count(1);
+    addConnectivityRoutes();
+}
+
+FakeBackend::~FakeBackend()
+{
+    stop();
+}
+
+int FakeBackend::start(const std::string& host, int port)
+{
+    boundHost = host;
+    boundPort = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
+    if (boundPort < 0)
+        return -1;
+    // The socket listens from here on; connections queue until the accept
+    // loop runs.
+    serveThread = std::thread([this] { http->listen_after_bind(); });
+    return boundPort;
+}
+
+void FakeBackend::stop()
+{
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        changed.notify_all();
+    }
+    if (http)
+        http->stop();
+    if (serveThread.joinable())
+        serveThread.join();
+}
+
+std::string FakeBackend::baseUrl() const
+{
+    return "http://" + boundHost + ":" + std::to_string(boundPort);
+}
+
+httplib::Server& FakeBackend::server()
+{
+    return *http;
+}
+
+void FakeBackend::record(RecordedRequest request)
+{
+    std::lock_guard lock(mutex);
+    recorded.push_back(std::move(request));
+    changed.notify_all();
+}
+
+std::vector<RecordedRequest> FakeBackend::requests() const
+{
+    std::lock_guard lock(mutex);
+    return recorded;
+}
+
+std::vector<RecordedRequest> FakeBackend::requestsTo(const std::string& path) const
+{
+    std::lock_guard lock(mutex);
+    std::vector<RecordedRequest> matching;
+    for (const auto& request : recorded) {
+        if (request.path == path)
+            matching.push_back(request);
+    }
+    return matching;
+}
+
+void FakeBackend::clearRequests()
+{
+    std::lock_guard lock(mutex);
+    recorded.clear();
+}
+
+bool FakeBackend::waitForRequest(const std::string& path, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, timeout, [&] {
+        return std::any_of(recorded.begin(), recorded.end(), [&](const auto& r) { return r.path == path; });
+    });
+}
+
+void FakeBackend::interruptibleSleep(std::chrono::milliseconds delay)
+{
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, delay, [&] { return stopping; });
+}
+
+std::string FakeBackend::connectivityUrls() const
+{
+    return baseUrl() + "/connectivity/ipv4," + baseUrl() + "/connectivity/ipv6";
+}
+
+void FakeBackend::setConnectivity(int ipv4, int ipv6)
+{
+    std::lock_guard lock(mutex);
+    ipv4Status = ipv4;
+    ipv6Status = ipv6;
+}
+
+void FakeBackend::setConnectivityDelay(std::chrono::milliseconds ipv4, std::chrono::milliseconds ipv6)
+{
+    std::lock_guard lock(mutex);
+    ipv4Delay = ipv4;
+    ipv6Delay = ipv6;
+}
+
+void FakeBackend::addConnectivityRoutes()
+{
+    auto answer = [this](bool ipv4) {
+        return [this, ipv4](const httplib::Request&, httplib::Response& res) {
+            int status;
+            std::chrono::milliseconds delay;
+            {
+                std::lock_guard lock(mutex);
+                status = ipv4 ? ipv4Status : ipv6Status;
+                delay = ipv4 ? ipv4Delay : ipv6Delay;
+            }
+            if (delay.count() > 0)
+                interruptibleSleep(delay);
+            res.status = status;
+            res.set_content(ipv4 ? "127.0.0.1\n" : "::1\n", "text/plain");
+        };
+    };
+    http->Get("/connectivity/ipv4", answer(true));
+    http->Get("/connectivity/ipv6", answer(false));
+}
+
+} // namespace zuvo::backend

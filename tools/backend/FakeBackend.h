@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace zuvo::backend {
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string target; // path and query as sent
+    std::string body;
+    std::multimap<std::string, std::string> headers; // names in lower case
+    int status = 0;     // the status answered
+
+    std::string header(const std::string& name) const;
+    bool hasHeader(const std::string& name) const;
+};
+
+// The loopback stand-in for the web back end. Tests start it in-process on a
+// free port; the demo runs it as the zuvo-backend program. Every request is
+// recorded.
+class FakeBackend {
+public:
+    FakeBackend();
+    ~FakeBackend();
+    FakeBackend(const FakeBackend&) = delete;
+    FakeBackend& operator=(const FakeBackend&) = delete;
+
+    // Binds to host:port (0 picks a free port) and serves on a thread of its
+    // own. Returns the port, or -1 when binding failed.
+    int start(const std::string& host = "127.0.0.1", int port = 0);
+    void stop();
+    int port() const { return boundPort; }
+    // "http://host:port", no trailing slash.
+    std::string baseUrl() const;
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+    void clearRequests();
+    // Waits until a request to path has been answered; false on time-out.
+    bool waitForRequest(const std::string& path, std::chrono::milliseconds timeout);
+
+    // Connectivity test addresses: "/connectivity/ipv4" and "/connectivity/ipv6".
+    std::string connectivityUrls() const;
+    void setConnectivity(int ipv4Status, int ipv6Status);
+    void setConnectivityDelay(std::chrono::milliseconds ipv4Delay, std::chrono::milliseconds ipv6Delay);
+
+    httplib::Server& server();
+
+    // Sleeps for delay, or less when the server stops meanwhile.
+    void interruptibleSleep(std::chrono::milliseconds delay);
+
+private:
+    void record(RecordedRequest request);
+    void addConnectivityRoutes();
+
+    std::unique_ptr<httplib::Server> http;
+    std::thread serveThread;
+    int boundPort = -1;
+    std::string boundHost;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<RecordedRequest> recorded;
+    bool stopping = false;
+
+    int ipv4Status = 200;
+    int ipv6Status = 200;
+    std::chrono::milliseconds ipv4Delay{0};
+    std::chrono::milliseconds ipv6Delay{0};
+};
+
+} // namespace zuvo::backend

@@ -1,0 +1,77 @@
+// zuvo-host: stands in for the presentation program and its macro code. It
+// loads the add-in with dlopen and calls its exports exactly as the macro
+// code does. With a display it stays open for trying the add-in by hand;
+// on the offscreen platform, or with --tour, it runs a scripted tour, prints
+// what happened and exits.
+#include "AddinLibrary.h"
+#include "HostWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+namespace {
+
+int RunTour(AddinLibrary& addin, HostWindow& window)
+{
+    window.report(QStringLiteral("host: loaded %1").arg(QString::fromStdString(addin.path())));
+    auto initialize = ZUVO_RESOLVE(addin, InitializeAddin);
+    auto again = ZUVO_RESOLVE(addin, test);
+    if (initialize == nullptr || again == nullptr) {
+        window.report(QStringLiteral("host: missing export: %1").arg(QString::fromStdString(addin.error())));
+        return 1;
+    }
+    window.report(QStringLiteral("host: InitializeAddin() -> %1").arg(initialize()));
+    again();
+    window.report(QStringLiteral("host: test() ran the start-up again"));
+    window.report(QStringLiteral("host: tour finished"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zuvo-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in presentation program for the zuvo add-in"));
+    parser.addHelpOption();
+    QCommandLineOption libraryOption(QStringLiteral("library"), QStringLiteral("Path of zuvoAddinMac.so"),
+                                     QStringLiteral("path"));
+    QCommandLineOption tourOption(QStringLiteral("tour"), QStringLiteral("Run the scripted tour and exit"));
+    parser.addOption(libraryOption);
+    parser.addOption(tourOption);
+    parser.process(app);
+
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const bool tour = parser.isSet(tourOption) || headless;
+
+    HostWindow window;
+    window.show();
+
+    const std::string path = parser.isSet(libraryOption)
+        ? parser.value(libraryOption).toStdString()
+        : AddinLibrary::defaultPath(QCoreApplication::applicationDirPath().toStdString());
+    AddinLibrary addin;
+    if (!addin.load(path)) {
+        window.report(QStringLiteral("host: cannot load the add-in: %1").arg(QString::fromStdString(addin.error())));
+        return 1;
+    }
+
+    if (tour) {
+        int status = 0;
+        QTimer::singleShot(0, &app, [&] {
+            status = RunTour(addin, window);
+            QCoreApplication::exit(status);
+        });
+        const int loopStatus = app.exec();
+        return status != 0 ? status : loopStatus;
+    }
+
+    auto initialize = ZUVO_RESOLVE(addin, InitializeAddin);
+    if (initialize != nullptr)
+        window.report(QStringLiteral("host: InitializeAddin() -> %1").arg(initialize()));
+    return app.exec();
+}
