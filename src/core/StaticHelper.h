@@ -14,6 +14,24 @@ public:
     // Start-up of the native half, run by the InitializeAddin export.
     static void InitializeAddin();
 
+    // Folders and facts about the installation. None ends with "/"; none is
+    // created here. Every member but IsDevMode is computed once.
+    static QString AddinPath();     // the program folder
+    static QString UIResources();   // AddinPath + "/UIResources": window images
+    static QString LibraryPath();   // the user's Library folder
+    static QString UserDataPath();  // the user data folder
+    static QString CurrentVersion(); // four dot-separated parts
+    static bool IsDevMode();        // a "DevMode" item in the user data folder, checked at every call
+    static QString OSArchitecture(); // "x64", "arm64" or "unknown"
+    static QString getOSArchitecture(); // computed afresh
+
+    // The pure rules behind the members above.
+    static QString LibraryPathForHome(const QString& home);
+    static QString NormalizeVersion(const QString& versionText);
+    static QString ArchitectureForMachine(const QByteArray& machine);
+    // Where the installed version is recorded inside the program folder.
+    static QString VersionFilePath();
+
     // Runs block on the main thread. Without waiting it runs on a later pass
     // of the main loop, also inside a modal window's loop; blocks queued from
     // one thread run in order. With waiting, a caller on another thread blocks

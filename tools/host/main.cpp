@@ -5,30 +5,11 @@
 // what happened and exits.
 #include "AddinLibrary.h"
 #include "HostWindow.h"
+#include "Tour.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
-
-namespace {
-
-int RunTour(AddinLibrary& addin, HostWindow& window)
-{
-    window.report(QStringLiteral("host: loaded %1").arg(QString::fromStdString(addin.path())));
-    auto initialize = ZUVO_RESOLVE(addin, InitializeAddin);
-    auto again = ZUVO_RESOLVE(addin, test);
-    if (initialize == nullptr || again == nullptr) {
-        window.report(QStringLiteral("host: missing export: %1").arg(QString::fromStdString(addin.error())));
-        return 1;
-    }
-    window.report(QStringLiteral("host: InitializeAddin() -> %1").arg(initialize()));
-    again();
-    window.report(QStringLiteral("host: test() ran the start-up again"));
-    window.report(QStringLiteral("host: tour finished"));
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,8 +43,9 @@ int main(int argc, char** argv)
 
     if (tour) {
         int status = 0;
+        HostContext context{addin, window};
         QTimer::singleShot(0, &app, [&] {
-            status = RunTour(addin, window);
+            status = RunTour(context);
             QCoreApplication::exit(status);
         });
         const int loopStatus = app.exec();

@@ -1,0 +1,248 @@
+#include "SettingsHelper.h"
+
+#include "Logger.h"
+#include "StaticHelper.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <mutex>
+
+namespace zuvo {
+
+nlohmann::ordered_json SettingsModel::ToJson() const
+{
+    nlohmann::ordered_json j;
+    j["ShortcutsEnabled"] = ShortcutsEnabled;
+    j["AutoSwitchTozuvo"] = AutoSwitchTozuvo;
+    j["anchorShape"] = anchorShape;
+    nlohmann::ordered_json favourites = nlohmann::ordered_json::array();
+    for (const QString& id : FavFeatures)
+        favourites.push_back(id.toStdString());
+    j["FavFeatures"] = favourites;
+    j["FavFeaturesEnabled"] = FavFeaturesEnabled;
+    j["FlipAIEditingDirection"] = FlipAIEditingDirection;
+    j["newVersion"] = newVersion;
+    j["Email"] = Email.toStdString();
+    j["LoggedUser"] = LoggedUser.toStdString();
+    j["From"] = From.ToJson();
+    j["To"] = To.ToJson();
+    j["savedStampsModel"] = savedStampsModel ? savedStampsModel->ToJson() : SavedStampsModel().ToJson();
+    j["defaultStampDesign"] = defaultStampDesign.toStdString();
+    return j;
+}
+
+SettingsModel SettingsModel::FromJson(const nlohmann::json& j, QStringList* replacedMembers)
+{
+    SettingsModel model;
+    auto take = [&](const char* key, auto value, auto& field) {
+        if (value)
+            field = *value;
+        else if (replacedMembers)
+            replacedMembers->append(QString::fromLatin1(key));
+    };
+    if (!j.is_object()) {
+        if (replacedMembers)
+            replacedMembers->append(QStringLiteral("*"));
+        return model;
+    }
+    take("ShortcutsEnabled", json::Bool(j, "ShortcutsEnabled"), model.ShortcutsEnabled);
+    take("AutoSwitchTozuvo", json::Bool(j, "AutoSwitchTozuvo"), model.AutoSwitchTozuvo);
+    take("anchorShape", json::Bool(j, "anchorShape"), model.anchorShape);
+    take("FavFeatures", json::StringList(j, "FavFeatures"), model.FavFeatures);
+    take("FavFeaturesEnabled", json::Bool(j, "FavFeaturesEnabled"), model.FavFeaturesEnabled);
+    take("FlipAIEditingDirection", json::Bool(j, "FlipAIEditingDirection"), model.FlipAIEditingDirection);
+    take("newVersion", json::Bool(j, "newVersion"), model.newVersion);
+    take("Email", json::String(j, "Email"), model.Email);
+    take("LoggedUser", json::String(j, "LoggedUser"), model.LoggedUser);
+    auto language = [&](const char* key) {
+        auto it = j.find(key);
+        return it == j.end() ? std::nullopt : Language::FromJson(*it);
+    };
+    take("From", language("From"), model.From);
+    take("To", language("To"), model.To);
+    auto stamps = j.find("savedStampsModel");
+    SavedStampsRef list = stamps == j.end() ? nullptr : SavedStampsModel::FromJson(*stamps);
+    take("savedStampsModel", list ? std::optional<SavedStampsRef>(list) : std::nullopt, model.savedStampsModel);
+    take("defaultStampDesign", json::String(j, "defaultStampDesign"), model.defaultStampDesign);
+    return model;
+}
+
+namespace {
+
+// The record and the file have a lock each; the file lock is never taken
+// while the record lock is held, nor the other way round.
+std::mutex recordMutex;
+std::mutex fileMutex;
+bool prettyPrinted = false;
+bool loaded = false;
+SettingsModel* currentRecord = nullptr;
+
+SettingsModel& Record()
+{
+    if (currentRecord == nullptr)
+        currentRecord = new SettingsModel();
+    return *currentRecord;
+}
+
+// Reads the file into a record. A file that is not JSON at all, or that
+// needed a default for any member, is first copied aside so that the next
+// save cannot destroy what it held.
+SettingsModel ReadFile()
+{
+    QFile file(SettingsHelper::SettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsModel();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const nlohmann::json j = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    QStringList replaced;
+    SettingsModel model = SettingsModel::FromJson(j.is_discarded() ? nlohmann::json() : j, &replaced);
+    if (!replaced.isEmpty()) {
+        const QString backup = SettingsHelper::SettingsPath() + QStringLiteral(".bak");
+        QFile::remove(backup);
+        QFile::copy(SettingsHelper::SettingsPath(), backup);
+    }
+    return model;
+}
+
+// Loads the file once before anything else touches the record, so that an
+// export called before start-up cannot save defaults over the user's file.
+void EnsureLoaded()
+{
+    {
+        std::lock_guard lock(recordMutex);
+        if (loaded)
+            return;
+    }
+    SettingsHelper::ReloadSettings();
+}
+
+} // namespace
+
+QString SettingsHelper::SettingsPath()
+{
+    static const QString path = StaticHelper::UserDataPath() + QStringLiteral("/UserSettings.json");
+    return path;
+}
+
+void SettingsHelper::Initialize()
+{
+    {
+        std::lock_guard lock(fileMutex);
+        prettyPrinted = true;
+    }
+    ReloadSettings();
+}
+
+void SettingsHelper::ReloadSettings()
+{
+    SettingsModel model;
+    {
+        std::lock_guard lock(fileMutex);
+        model = ReadFile();
+    }
+    std::lock_guard lock(recordMutex);
+    Record() = std::move(model);
+    loaded = true;
+}
+
+void SettingsHelper::SaveSettings()
+{
+    const SettingsModel snapshot = Current();
+    std::lock_guard lock(fileMutex);
+    const std::string text = prettyPrinted ? snapshot.ToJson().dump(2) : snapshot.ToJson().dump();
+    QSaveFile file(SettingsPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.commit();
+}
+
+SettingsModel SettingsHelper::Current()
+{
+    EnsureLoaded();
+    std::lock_guard lock(recordMutex);
+    return Record();
+}
+
+void SettingsHelper::SetCurrent(const SettingsModel& settings)
+{
+    EnsureLoaded();
+    std::lock_guard lock(recordMutex);
+    Record() = settings;
+}
+
+void SettingsHelper::Update(const std::function<void(SettingsModel&)>& change)
+{
+    EnsureLoaded();
+    std::lock_guard lock(recordMutex);
+    change(Record());
+}
+
+std::optional<SettingValue> SettingsHelper::GetSettingValue(const QString& propName)
+{
+    const SettingsModel s = Current();
+    if (propName == QLatin1String("ShortcutsEnabled")) return s.ShortcutsEnabled;
+    if (propName == QLatin1String("AutoSwitchTozuvo")) return s.AutoSwitchTozuvo;
+    if (propName == QLatin1String("anchorShape")) return s.anchorShape;
+    if (propName == QLatin1String("FavFeatures")) return s.FavFeatures;
+    if (propName == QLatin1String("FavFeaturesEnabled")) return s.FavFeaturesEnabled;
+    if (propName == QLatin1String("FlipAIEditingDirection")) return s.FlipAIEditingDirection;
+    if (propName == QLatin1String("newVersion")) return s.newVersion;
+    if (propName == QLatin1String("Email")) return s.Email;
+    if (propName == QLatin1String("LoggedUser")) return s.LoggedUser;
+    if (propName == QLatin1String("From")) return s.From;
+    if (propName == QLatin1String("To")) return s.To;
+    if (propName == QLatin1String("savedStampsModel")) return s.savedStampsModel;
+    if (propName == QLatin1String("defaultStampDesign")) return s.defaultStampDesign;
+    return std::nullopt;
+}
+
+namespace {
+
+template <class T, class Field>
+void Assign(const SettingValue& value, Field SettingsModel::*field)
+{
+    const T* typed = std::get_if<T>(&value);
+    if constexpr (std::is_same_v<T, SavedStampsRef>) {
+        if (typed != nullptr && *typed == nullptr)
+            return; // no list is not a list
+    }
+    if (typed != nullptr)
+        SettingsHelper::Update([&](SettingsModel& s) { s.*field = *typed; });
+}
+
+} // namespace
+
+void SettingsHelper::SetSetting(const QString& propName, const SettingValue& newValue)
+{
+    // The anchor is written as "AnchorShape" and read as "anchorShape"; both
+    // names are part of what the macro code and the windows speak.
+    if (propName == QLatin1String("ShortcutsEnabled"))
+        Assign<bool>(newValue, &SettingsModel::ShortcutsEnabled);
+    else if (propName == QLatin1String("AutoSwitchTozuvo"))
+        Assign<bool>(newValue, &SettingsModel::AutoSwitchTozuvo);
+    else if (propName == QLatin1String("FlipAIEditingDirection"))
+        Assign<bool>(newValue, &SettingsModel::FlipAIEditingDirection);
+    else if (propName == QLatin1String("newVersion"))
+        Assign<bool>(newValue, &SettingsModel::newVersion);
+    else if (propName == QLatin1String("Email"))
+        Assign<QString>(newValue, &SettingsModel::Email);
+    else if (propName == QLatin1String("LoggedUser"))
+        Assign<QString>(newValue, &SettingsModel::LoggedUser);
+    else if (propName == QLatin1String("From"))
+        Assign<Language>(newValue, &SettingsModel::From);
+    else if (propName == QLatin1String("To"))
+        Assign<Language>(newValue, &SettingsModel::To);
+    else if (propName == QLatin1String("AnchorShape"))
+        Assign<bool>(newValue, &SettingsModel::anchorShape);
+    else if (propName == QLatin1String("savedStampsModel"))
+        Assign<SavedStampsRef>(newValue, &SettingsModel::savedStampsModel);
+    else
+        Logger::Error(QStringLiteral("Setting Property (") + propName + QStringLiteral(") not added to switch case"),
+                      false, QStringLiteral("SetSetting(propName:newValue:)"));
+    SaveSettings();
+}
+
+} // namespace zuvo

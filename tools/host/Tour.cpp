@@ -1,0 +1,45 @@
+#include "Tour.h"
+
+#include "HostWindow.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Step {
+    const char* name;
+    TourStep run;
+};
+
+std::multimap<int, Step>& Steps()
+{
+    static std::multimap<int, Step> steps;
+    return steps;
+}
+
+} // namespace
+
+void HostContext::report(const QString& line)
+{
+    window.report(line);
+}
+
+TourRegistration::TourRegistration(int order, const char* name, TourStep step)
+{
+    Steps().emplace(order, Step{name, std::move(step)});
+}
+
+int RunTour(HostContext& context)
+{
+    context.report(QStringLiteral("host: loaded %1").arg(QString::fromStdString(context.addin.path())));
+    for (auto& [order, step] : Steps()) {
+        if (!step.run(context)) {
+            context.report(QStringLiteral("host: tour step '%1' failed").arg(QString::fromUtf8(step.name)));
+            return 1;
+        }
+    }
+    context.report(QStringLiteral("host: tour finished"));
+    return 0;
+}
