@@ -148,6 +148,7 @@ AddShapesResult AddLine(const ShapeRangeRef& shapeRange, bool resize, bool prese
     const float gap = Gap(groups, total, axis);
 
     // Each copy is placed from its own source; deleted shapes are not copied.
+    bool copied = false;
     for (const auto& source : reference) {
         if (source->IsDeleted)
             continue;
@@ -160,9 +161,11 @@ AddShapesResult AddLine(const ShapeRangeRef& shapeRange, bool resize, bool prese
             (*copy).*axis.start = ((minStart - gap) - extent) - (refEnd - (start + extent));
         working.push_back(copy);
         copy->Select();
+        copied = true;
     }
 
-    if (resize) {
+    // Nothing added (every reference shape deleted): nothing to make room for.
+    if (resize && copied) {
         // A line added before the table first takes the table's old start.
         if (!after)
             Shift(working, refExtent + gap, axis);

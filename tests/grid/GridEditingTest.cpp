@@ -48,6 +48,11 @@ struct CopyPlacementCase {
     float expectedCopyLeft;
 };
 
+std::ostream& operator<<(std::ostream& out, const CopyPlacementCase& c)
+{
+    return out << c.name;
+}
+
 class AddColumnPlacement : public ::testing::TestWithParam<CopyPlacementCase> {};
 
 TEST_P(AddColumnPlacement, CopySitsOneMeanGapBeyondTheTable)
@@ -123,6 +128,17 @@ TEST(AddColumn, EachCopyPairsWithItsOwnSourceWhenTheColumnHoldsADeletedShape)
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0]->DuplicatedFrom, 2);
     EXPECT_FRAME(*copies[0], Frame{130, 70, 60, 50});
+}
+
+TEST(AddColumn, ReferenceColumnOfDeletedShapesAddsAndMovesNothing)
+{
+    ShapeList shapes = TwoByTwo();
+    shapes[0]->IsDeleted = true;
+    shapes[2]->IsDeleted = true;
+    const AddShapesResult result = SmartHelper::AddColumn(Range(shapes), true, false, false);
+    EXPECT_EQ(Ids(result.NewShapes), (std::vector<int32_t>{1, 3, 2, 4}));
+    EXPECT_FRAME(*shapes[0], Frame{0, 0, 100, 50});
+    EXPECT_FRAME(*shapes[1], Frame{110, 0, 100, 50});
 }
 
 TEST(AddColumn, DroppedHeaderIsLeftOutAndUnchanged)
