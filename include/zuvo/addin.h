@@ -130,6 +130,60 @@ ZUVO_API void test(void);
  * Table rows and columns
  * ------------------------------------------------------------------------ */
 
+/* The shapes of a table made of loose shapes go in as count records, each
+ * group followed by its members (IsGroupItem set, the group's Id in
+ * ParentId). Columns are found by the shapes' horizontal overlap, rows by
+ * their vertical overlap; a shape spanning nearly the whole table (a header)
+ * belongs to no column or row. Records come back regrouped, each group
+ * followed by its members, so the caller matches them by Id. New shapes carry
+ * Id -1, the Id of the shape to copy in DuplicatedFrom, and IsSelected; shapes
+ * to delete carry IsDeleted. With resize set the table is scaled back to the
+ * width (or height) it had; with preserveAspect set, shapes whose
+ * ShouldPreserveAspectRatio is set keep their proportions while scaled.
+ *
+ * Adding is calculate then fetch: the calculating call parks its result for
+ * 60 seconds and returns the number of records; the fetching call copies them
+ * into a caller array of exactly that many. */
+
+/* Adds a column of copies of the rightmost column on its right, or of the
+ * leftmost column on its left when the setting "FlipAIEditingDirection" is
+ * on. Parks the shapes of every column found, column by column from the left,
+ * then the copies, for AddColGetResult. Returns the number of records parked
+ * (0 when no column was found), or -1 for a null pointer or a count of 0 or
+ * less, parking nothing. */
+ZUVO_API int32_t AddColCalculate(const ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect);
+
+/* As AddColCalculate, on the right when side is 1 and on the left for any
+ * other value, whatever the setting says. Replaces a result of
+ * AddColCalculate that was not fetched yet. */
+ZUVO_API int32_t AddColToRight(const ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect, int32_t side);
+
+/* Copies the records parked by AddColCalculate or AddColToRight into result
+ * and drops them: 0. Returns -1 and writes nothing when nothing is parked
+ * (never, fetched already, 60 seconds old, or an empty result), when result
+ * is null, or when count is not the number parked; in the last case the
+ * records stay parked for a call with the right count. */
+ZUVO_API int32_t AddColGetResult(ShapeModelStruct* result, int32_t count);
+
+/* Adds a row of copies of the bottom row below it when toBottom is set, or of
+ * the top row above it. Parks the shapes of every row found, row by row from
+ * the top, then the copies, for AddRowGetResult. Returns as AddColCalculate. */
+ZUVO_API int32_t AddRowCalculatess(const ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect, VbaBool toBottom);
+
+/* Fetches the records parked by AddRowCalculatess, as AddColGetResult. */
+ZUVO_API int32_t AddRowGetResult(ShapeModelStruct* result, int32_t count);
+
+/* Marks the shapes of the rightmost column deleted, or of the leftmost when
+ * the setting "FlipAIEditingDirection" is on; with resize set the rest is
+ * scaled back to the table's width. Writes every shape back over shapes, in
+ * the order given, and returns the number of records written (never more
+ * than count; 0, writing nothing, when no column was found), or -1 for a null
+ * pointer or a count of 0 or less. */
+ZUVO_API int32_t RemoveColCalculate(ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect);
+
+/* As RemoveColCalculate for the bottom row, whatever the setting says. */
+ZUVO_API int32_t RemoveRowCalculate(ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect);
+
 /* ------------------------------------------------------------------------
  * Geometry
  * ------------------------------------------------------------------------ */
@@ -137,6 +191,31 @@ ZUVO_API void test(void);
 /* ------------------------------------------------------------------------
  * Matrix and resize windows
  * ------------------------------------------------------------------------ */
+
+/* Lays the shapes out as a grid of rows x cols cells, filled row by row in
+ * the order of the records: the first cell is centred on the centre of the
+ * shape whose Id is topLeftShapeID, each column is as wide as its widest
+ * shape and each row as tall as its tallest, neighbouring cells are hSpacing
+ * and vSpacing points apart, and each shape is centred in its cell. Shapes
+ * beyond rows x cols keep their place. A grid passing the slide's right or
+ * bottom edge is moved back by the overhang. Only Left and Top of the listed
+ * shapes change; group members come back as they went in (the caller moves
+ * them with their group). With fewer than two shapes, or rows or cols 0,
+ * nothing moves. Writes the records back over selectedShapesPtr, regrouped
+ * (match them by Id), and returns 0. Returns -1 and writes nothing for a null
+ * pointer, a count of 0 or less, a negative rows or cols, an anchor Id that
+ * no listed shape has, or a group member whose group is not among the
+ * records (the last two are logged). */
+ZUVO_API int32_t AlignMatrix(ShapeModelStruct* selectedShapesPtr, int32_t shapesCount, int32_t topLeftShapeID, float slideWidth, float slideHeight, int32_t rows, int32_t cols, float hSpacing, float vSpacing);
+
+/* Sorts the shapes into columns, left to right, or into rows, top to bottom,
+ * when rowsInstead is set. Writes the records of each group in turn over
+ * shapes (each group's shapes followed by their members) and the number of
+ * records of each group into groupSizes, which holds count entries; entries
+ * and records past the result keep what they held. Shapes that belong to no
+ * group (a header spanning nearly the whole table) are not written. Returns
+ * the number of groups, or -1 for a null pointer or a count of 0 or less. */
+ZUVO_API int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* groupSizes, int32_t count, VbaBool rowsInstead);
 
 /* ------------------------------------------------------------------------
  * Images and templates

@@ -45,8 +45,13 @@ std::set<std::string> DefinedDynamicSymbols()
         std::istringstream fields(line);
         std::string address, type, name;
         // Absolute symbols (type A) are the linker's own section markers.
-        if (fields >> address >> type >> name && type != "A")
-            names.insert(name);
+        // Local ones (b, d, r, t: a sanitizer build keeps some type
+        // information there) cannot be looked up, so they are no exports.
+        if (!(fields >> address >> type >> name) || type == "A")
+            continue;
+        if (type == "b" || type == "d" || type == "r" || type == "t")
+            continue;
+        names.insert(name);
     }
     pclose(pipe);
     return names;

@@ -158,3 +158,21 @@ TEST(ShapeRangeModel, ToArrayIsASnapshot)
     EXPECT_EQ(snapshot.size(), 1u);
     EXPECT_EQ(range.Count(), 2u);
 }
+
+TEST(MsoAutoShapeType, EveryValueFromOneTo183IsACaseWithOfficesName)
+{
+    for (int32_t raw = 1; raw <= 183; ++raw)
+        EXPECT_EQ(MsoAutoShapeTypeFromRaw(raw).has_value(), true) << raw;
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(-2), MsoAutoShapeType::msoShapeMixed);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(1), MsoAutoShapeType::msoShapeRectangle);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(5), MsoAutoShapeType::msoShapeRoundedRectangle);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(9), MsoAutoShapeType::msoShapeOval);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(61), MsoAutoShapeType::msoShapeFlowchartProcess);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(94), MsoAutoShapeType::msoShape16pointStar);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(121), MsoAutoShapeType::msoShapeLineCallout1BorderandAccentBar);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(138), MsoAutoShapeType::msoShapeNotPrimitive);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(172), MsoAutoShapeType::msoShapeGear6);
+    EXPECT_EQ(MsoAutoShapeTypeFromRaw(183), MsoAutoShapeType::msoShapeLineInverse);
+    for (int32_t raw : {0, -1, -3, 184, 1000})
+        EXPECT_FALSE(MsoAutoShapeTypeFromRaw(raw).has_value()) << raw;
+}

@@ -1,16 +1,29 @@
 #include "HostWindow.h"
 
+#include "SlideView.h"
+
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 #include <cstdio>
 
 HostWindow::HostWindow(QWidget* parent)
-    : QMainWindow(parent), activity(new QPlainTextEdit(this))
+    : QMainWindow(parent), slideView(new SlideView(currentSlide)), activity(new QPlainTextEdit)
 {
     setWindowTitle(QStringLiteral("Presentation1"));
     activity->setReadOnly(true);
-    setCentralWidget(activity);
-    resize(900, 600);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(slideView);
+    splitter->addWidget(activity);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+    resize(900, 760);
+}
+
+void HostWindow::slideChanged()
+{
+    slideView->update();
 }
 
 void HostWindow::report(const QString& line)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Slide.h"
+
 #include <QMainWindow>
 
 class QPlainTextEdit;
+class SlideView;
 
 // The presentation program's document window, as far as the add-in sees it.
 class HostWindow : public QMainWindow {
@@ -13,6 +16,12 @@ public:
     // Appends a line to the window's activity list and to standard output.
     void report(const QString& line);
 
+    // The slide in the document window, and its redraw after a change.
+    Slide& slide() { return currentSlide; }
+    void slideChanged();
+
 private:
+    Slide currentSlide;
+    SlideView* slideView;
     QPlainTextEdit* activity;
 };

@@ -4,6 +4,7 @@
 // on the offscreen platform, or with --tour, it runs a scripted tour, prints
 // what happened and exits.
 #include "AddinLibrary.h"
+#include "GridMacros.h"
 #include "HostWindow.h"
 #include "Tour.h"
 
@@ -55,5 +56,7 @@ int main(int argc, char** argv)
     auto initialize = ZUVO_RESOLVE(addin, InitializeAddin);
     if (initialize != nullptr)
         window.report(QStringLiteral("host: InitializeAddin() -> %1").arg(initialize()));
+    HostContext context{addin, window};
+    GridMacros::Install(context);
     return app.exec();
 }
