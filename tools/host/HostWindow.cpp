@@ -5,7 +5,7 @@
 #include <cstdio>
 
 HostWindow::HostWindow(QWidget* parent)
-    : QMainWindow(parent), activity(new QPlainTextEdit(this))
+    : CUIDocumentShellWindow(parent), activity(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("Presentation1"));
     activity->setReadOnly(true);

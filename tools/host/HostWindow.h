@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMainWindow>
+#include "DocumentWindow.h"
 
 class QPlainTextEdit;
 
 // The presentation program's document window, as far as the add-in sees it.
-class HostWindow : public QMainWindow {
+class HostWindow : public CUIDocumentShellWindow {
     Q_OBJECT
 public:
     explicit HostWindow(QWidget* parent = nullptr);
