@@ -164,8 +164,31 @@ bool Apply(MonitorResult decision, QEvent* event)
     return true;
 }
 
+// Pressing a modifier only changes the modifiers; it is no key press.
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool OnKey(QObject* receiver, QKeyEvent* event)
 {
+    if (IsModifierKey(event->key()))
+        return false;
     HubState& state = State();
     const KeySignature signature(*event);
     if (state.lastKey.continuedBy(receiver, event->type(), signature))

@@ -19,7 +19,7 @@ enum class MonitorResult { Pass, Swallow };
 // application sees it. That can be the shortcut check that precedes the press
 // (type ShortcutOverride), so that monitors act before the program's own
 // shortcuts; the press that follows gets the same decision without asking the
-// monitors again.
+// monitors again. Pressing a modifier key alone is no key press.
 struct KeyDownEvent {
     const QKeyEvent& event;
     QWindow* window = nullptr;         // the top-level window the key was sent to
