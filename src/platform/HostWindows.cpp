@@ -48,11 +48,22 @@ bool CanBecomeMain(const QWindow* window)
         && !(window->flags() & Qt::FramelessWindowHint);
 }
 
-QObject* NumberHolder(QWindow* window)
+// The number lives on the window, where the scroll-wheel monitor looks it up
+// for every event, and on its widget, which can lose its native window and
+// get a new one but keeps its number.
+qint64 StoredNumber(QWindow* window)
 {
-    // A widget can lose its native window and get a new one; it keeps its number.
-    QWidget* widget = HostWindows::WidgetOf(window);
-    return widget != nullptr ? static_cast<QObject*>(widget) : window;
+    const QVariant onWindow = window->property(NumberProperty);
+    if (onWindow.isValid())
+        return onWindow.toLongLong();
+    if (QWidget* widget = HostWindows::WidgetOf(window)) {
+        const QVariant onWidget = widget->property(NumberProperty);
+        if (onWidget.isValid()) {
+            window->setProperty(NumberProperty, onWidget);
+            return onWidget.toLongLong();
+        }
+    }
+    return 0;
 }
 
 void NoteActive(QWindow* window)
@@ -109,14 +120,15 @@ QList<QWindow*> HostWindows::OrderedWindows()
 
 qint64 HostWindows::WindowNumber(QWindow* window)
 {
+    window = TopLevelOf(window);
     if (window == nullptr)
         return 0;
-    QObject* holder = NumberHolder(TopLevelOf(window));
-    const QVariant stored = holder->property(NumberProperty);
-    if (stored.isValid())
-        return stored.toLongLong();
+    if (const qint64 stored = StoredNumber(window))
+        return stored;
     const qint64 number = ++State().lastNumber;
-    holder->setProperty(NumberProperty, number);
+    window->setProperty(NumberProperty, number);
+    if (QWidget* widget = WidgetOf(window))
+        widget->setProperty(NumberProperty, number);
     return number;
 }
 
@@ -125,7 +137,7 @@ QWindow* HostWindows::WindowWithNumber(qint64 number)
     if (number <= 0)
         return nullptr;
     for (QWindow* window : ApplicationWindows()) {
-        if (NumberHolder(window)->property(NumberProperty).toLongLong() == number)
+        if (StoredNumber(window) == number)
             return window;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -73,12 +74,29 @@ TEST(WindowNumbers, AreStablePositiveAndDistinct)
     EXPECT_EQ(HostWindows::WindowNumber(nullptr), 0);
     EXPECT_EQ(HostWindows::WindowWithNumber(0), nullptr);
 
+    // A widget whose native window is made anew keeps its number.
+    struct Recreatable : QWidget {
+        using QWidget::destroy;
+    };
+    Recreatable d;
+    d.setWindowTitle(QStringLiteral("D"));
+    d.show();
+    const qint64 nd = HostWindows::WindowNumber(d.windowHandle());
+    const QPointer<QWindow> before = d.windowHandle();
+    d.hide();
+    d.destroy();
+    EXPECT_TRUE(before.isNull());
+    d.show();
+    ASSERT_NE(d.windowHandle(), nullptr);
+    EXPECT_EQ(HostWindows::WindowNumber(d.windowHandle()), nd);
+    EXPECT_EQ(HostWindows::WindowWithNumber(nd), d.windowHandle());
+
     // A closed window keeps its number; a new window never gets an old one.
     a->close();
     EXPECT_EQ(HostWindows::WindowNumber(a->windowHandle()), na);
     a.reset();
     auto c = Window(QStringLiteral("C"));
-    EXPECT_GT(HostWindows::WindowNumber(c->windowHandle()), nb);
+    EXPECT_GT(HostWindows::WindowNumber(c->windowHandle()), nd);
 }
 
 TEST(ApplicationWindows, ListWindowsInCreationOrderButNoPopups)
