@@ -125,6 +125,8 @@ QWidget* FirstResponderOf(QObject* receiver, QWindow* window)
         return static_cast<QWidget*>(receiver)->window()->focusWidget();
     if (window == nullptr)
         return nullptr;
+    if (window == QGuiApplication::focusWindow())
+        return QApplication::focusWidget();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowHandle() == window)
             return widget->focusWidget();

@@ -161,6 +161,27 @@ TEST_F(Monitors, ASwallowedKeyNeverRunsTheProgramsShortcut)
     EXPECT_EQ(program.child->keys, 0);
 }
 
+TEST_F(Monitors, AKeyAWidgetClaimsBeforeTheShortcutsIsSeenOnce)
+{
+    // A text field claims Control+A for itself at the shortcut check, then
+    // gets the press.
+    QWidget window;
+    auto* field = new QLineEdit(QStringLiteral("some text"), &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    int seen = 0;
+    keep(EventMonitor::AddLocalKeyDownMonitor([&](const KeyDownEvent& e) {
+        seen += e.event.key() == Qt::Key_A ? 1 : 0;
+        return MonitorResult::Pass;
+    }));
+    field->deselect();
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("some text"));
+}
+
 TEST_F(Monitors, KeysPostedToAWidgetAreSeenOnce)
 {
     ProgramWindow program;
