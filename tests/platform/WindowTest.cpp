@@ -313,6 +313,22 @@ TEST_F(Windows, CenteredWindowsSitInTheMiddleOfTheScreen)
     EXPECT_EQ(window->frameGeometry().center(), area.center());
 }
 
+TEST_F(Windows, CenterInWindowCentresOnTheOtherWindowOrElseOnTheScreen)
+{
+    QWidget host;
+    host.setWindowFlag(Qt::FramelessWindowHint);
+    host.setGeometry(40, 60, 500, 300);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    WindowRef window = View::ShowWindow(Content(QStringLiteral("Search"), QSize(200, 100)), 0, false);
+
+    WindowPlacement::CenterInWindow(window.data(), host.windowHandle());
+    EXPECT_EQ(window->frameGeometry(), QRect(190, 160, 200, 100));
+
+    WindowPlacement::CenterInWindow(window.data(), nullptr);
+    EXPECT_EQ(window->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
 struct MousePlacement {
     QPoint mouseUp; // upward coordinates
     QPoint originUp;
