@@ -102,6 +102,27 @@ ZUVO_API int32_t InitializeAddin(void);
 /* Runs the start-up sequence again (diagnostics). */
 ZUVO_API void test(void);
 
+/* Records the presentation program's main window (the titled window that was
+ * active last, else the first visible window) as the window the shortcuts
+ * work in, provided it has an identifier that is not blank; otherwise keeps
+ * what was recorded before. Returns 0. */
+ZUVO_API int32_t SetMainWindowNumber(void);
+
+/* Receives the scroll-wheel events of a hooked window, after the window has
+ * had them: the horizontal and vertical deltas, and precise -1 when they are
+ * in points (a trackpad or similar) or 0 when they count lines (a notched
+ * wheel). Called on the main thread. */
+typedef void (*ZuvoScrollWheelHandler)(double deltaX, double deltaY, VbaBool precise);
+
+/* Hooks handler to the first window, in the order the windows were created,
+ * whose title is exactly windowTitle. Hooking a window twice reports each
+ * event twice. Returns the window's number, for UnHookMouseWheel, or -1 when
+ * windowTitle is null or blank, handler is null or no window has that title. */
+ZUVO_API int64_t HookMouseWheel(const ZuvoChar* windowTitle, ZuvoScrollWheelHandler handler);
+
+/* Ends every hook of the window with that number. Returns 0. */
+ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
+
 /* ------------------------------------------------------------------------
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */
@@ -125,6 +146,11 @@ ZUVO_API void test(void);
 /* ------------------------------------------------------------------------
  * Colours, fonts, favourites and undo
  * ------------------------------------------------------------------------ */
+
+/* Undoes the last action of the presentation program's frontmost visible
+ * document window. Returns 0 when an action was undone, -1 when there is no
+ * such window or nothing to undo. */
+ZUVO_API int32_t Undo(void);
 
 /* ------------------------------------------------------------------------
  * Table rows and columns
@@ -228,6 +254,11 @@ ZUVO_API int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* grou
 /* ------------------------------------------------------------------------
  * Tool windows
  * ------------------------------------------------------------------------ */
+
+/* Closes every window the add-in has shown and not yet closed this way
+ * (except the search bar and the colour picker). A modal window that closes
+ * lets the call that opened it return. */
+ZUVO_API void closeAllWindows(void);
 
 /* ------------------------------------------------------------------------
  * Feature windows with their own data

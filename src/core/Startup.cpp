@@ -1,5 +1,6 @@
 #include "AddinApplication.h"
 #include "Logger.h"
+#include "ScrollWheelHandler.h"
 #include "StaticHelper.h"
 
 namespace zuvo {
@@ -10,6 +11,8 @@ void StaticHelper::InitializeAddin()
     AddinApplication::Ensure();
     // 2. The logger.
     Logger::Init();
+    // The scroll-wheel monitor.
+    ScrollWheelHandler::Initialize();
 }
 
 } // namespace zuvo

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdlib>
 #include <memory>
@@ -95,6 +98,23 @@ void Click(QWidget* target, QPoint at)
     if (at == QPoint(-1, -1))
         at = target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ScrollWheel(QWidget* target, QPoint angleDelta, QPoint pixelDelta, Qt::ScrollPhase phase, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = target->rect().center();
+    QWidget* top = target->window();
+    const QPointF local = target->mapTo(top, at);
+    const QPointF global = target->mapToGlobal(at);
+    const Qt::MouseEventSource source = pixelDelta.isNull() && phase == Qt::NoScrollPhase
+        ? Qt::MouseEventNotSynthesized
+        : Qt::MouseEventSynthesizedBySystem;
+    QWheelEvent event(local, global, pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier, phase, false, source);
+    // notify(), unlike sendEvent(), leaves the event spontaneous, which is what
+    // lets it travel on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(top->windowHandle(), &event);
 }
 
 ScopedEnv::ScopedEnv(const char* variable, const std::string& value)

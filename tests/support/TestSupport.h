@@ -35,6 +35,11 @@ void WhenWindowShown(const QString& title, std::function<void(QWidget*)> action,
 void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(QWidget* target, const QString& text);
 void Click(QWidget* target, QPoint at = QPoint(-1, -1));
+// A turn of the scroll wheel over target, as the platform delivers it: to the
+// native window, which hands it to the widget under the mouse and on to its
+// parents. A pixel delta or a scroll phase makes it a trackpad's.
+void ScrollWheel(QWidget* target, QPoint angleDelta, QPoint pixelDelta = QPoint(),
+                 Qt::ScrollPhase phase = Qt::NoScrollPhase, QPoint at = QPoint(-1, -1));
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {

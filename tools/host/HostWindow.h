@@ -1,14 +1,13 @@
 #pragma once
 
+#include "DocumentWindow.h"
 #include "Slide.h"
-
-#include <QMainWindow>
 
 class QPlainTextEdit;
 class SlideView;
 
 // The presentation program's document window, as far as the add-in sees it.
-class HostWindow : public QMainWindow {
+class HostWindow : public CUIDocumentShellWindow {
     Q_OBJECT
 public:
     explicit HostWindow(QWidget* parent = nullptr);

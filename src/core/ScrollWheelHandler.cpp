@@ -1,0 +1,89 @@
+#include "ScrollWheelHandler.h"
+
+#include "EventMonitor.h"
+#include "HostWindows.h"
+#include "StaticHelper.h"
+#include "VbaBool.h"
+
+#include <QWheelEvent>
+
+#include <vector>
+
+namespace zuvo {
+
+namespace {
+
+struct Listener {
+    int64_t WindowNumber;
+    ZuvoScrollWheelHandler handler;
+};
+
+std::vector<Listener>& ScrollWheelHandlers()
+{
+    static auto* handlers = new std::vector<Listener>;
+    return *handlers;
+}
+
+EventMonitor::Handle& Monitor()
+{
+    static EventMonitor::Handle handle;
+    return handle;
+}
+
+// A notch of a wheel that reports angles is 15 degrees, in eighths of a degree.
+constexpr double AnglePerLine = 120.0;
+
+MonitorResult ScrollWheelHandlerCallback(const ScrollWheelEvent& theEvent)
+{
+    if (ScrollWheelHandlers().empty() || theEvent.window == nullptr)
+        return MonitorResult::Pass;
+    const auto deltas = ScrollWheelHandler::DeltasOf(theEvent.event.pixelDelta(), theEvent.event.angleDelta(),
+                                                   theEvent.event.phase());
+    const int64_t windowNumber = HostWindows::WindowNumber(theEvent.window);
+    const std::vector<Listener> listeners = ScrollWheelHandlers();
+    for (const Listener& listener : listeners) {
+        if (listener.WindowNumber != windowNumber)
+            continue;
+        // After the program has had the event, on a later pass of the loop.
+        StaticHelper::ForceInvokeOnMainThread([handler = listener.handler, deltas] {
+            handler(deltas.x, deltas.y, ToVbaBool(deltas.precise));
+        });
+    }
+    return MonitorResult::Pass;
+}
+
+} // namespace
+
+void ScrollWheelHandler::Initialize()
+{
+    HostWindows::StartTracking();
+    EventMonitor::Install();
+    if (!Monitor().isValid())
+        Monitor() = EventMonitor::AddLocalScrollWheelMonitor(ScrollWheelHandlerCallback);
+}
+
+int64_t ScrollWheelHandler::AddScrollWheelEventListener(const QString& windowsName, ZuvoScrollWheelHandler handler)
+{
+    if (handler == nullptr)
+        return -1;
+    QWindow* window = HostWindows::FirstWindowTitled(windowsName);
+    if (window == nullptr)
+        return -1;
+    const int64_t number = HostWindows::WindowNumber(window);
+    ScrollWheelHandlers().push_back({number, handler});
+    return number;
+}
+
+void ScrollWheelHandler::RemoveScrollWheelEventListener(int64_t windowNumber)
+{
+    std::erase_if(ScrollWheelHandlers(), [windowNumber](const Listener& l) { return l.WindowNumber == windowNumber; });
+}
+
+ScrollWheelHandler::Deltas ScrollWheelHandler::DeltasOf(QPoint pixelDelta, QPoint angleDelta, Qt::ScrollPhase phase)
+{
+    if (!pixelDelta.isNull() || phase != Qt::NoScrollPhase)
+        return {double(pixelDelta.x()), double(pixelDelta.y()), true};
+    return {angleDelta.x() / AnglePerLine, angleDelta.y() / AnglePerLine, false};
+}
+
+} // namespace zuvo

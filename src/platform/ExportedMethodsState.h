@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zuvo {
+
+// State that the exports and the program's windows share.
+struct ExportedMethodsState {
+    // ExportedMethods.zuvoMsgBoxCalled: true while a message box of the
+    // program is shown, so that keyboard handling elsewhere leaves keys to it.
+    // Set by showZuvoMsgBox and by the message box when it appears; cleared
+    // when a message box closes, when a modal window is about to close, by
+    // the window-closing operations of View and after a sign-in hand-off.
+    static inline bool zuvoMsgBoxCalled = false;
+};
+
+} // namespace zuvo

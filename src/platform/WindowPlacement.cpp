@@ -1,0 +1,101 @@
+#include "WindowPlacement.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace zuvo::WindowPlacement {
+
+QPointF MouseOrigin(QPointF mouse)
+{
+    const double x = mouse.x() > 600 ? mouse.x() - 100 : mouse.x() + 100;
+    const double y = mouse.y() >= 250 ? mouse.y() - 100 : mouse.y() + 100;
+    return {x, y};
+}
+
+QPointF CenteredOrigin(const QRectF& area, QSizeF windowSize)
+{
+    return {area.center().x() - windowSize.width() / 2, area.center().y() - windowSize.height() / 2};
+}
+
+QPointF PointFromQt(QPointF qtPoint, const QRectF& primaryScreen)
+{
+    return {qtPoint.x() - primaryScreen.left(), primaryScreen.top() + primaryScreen.height() - qtPoint.y()};
+}
+
+QRectF RectFromQt(const QRectF& qtRect, const QRectF& primaryScreen)
+{
+    const double bottomEdge = primaryScreen.top() + primaryScreen.height();
+    return {qtRect.left() - primaryScreen.left(), bottomEdge - (qtRect.top() + qtRect.height()), qtRect.width(),
+            qtRect.height()};
+}
+
+QRectF RectToQt(const QRectF& upRect, const QRectF& primaryScreen)
+{
+    const double bottomEdge = primaryScreen.top() + primaryScreen.height();
+    return {upRect.x() + primaryScreen.left(), bottomEdge - (upRect.y() + upRect.height()), upRect.width(),
+            upRect.height()};
+}
+
+QRectF PrimaryScreenGeometry()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? QRectF(primary->geometry()) : QRectF();
+}
+
+QPointF MouseLocation()
+{
+    return PointFromQt(QCursor::pos(), PrimaryScreenGeometry());
+}
+
+QRectF FrameOf(const QWidget* window)
+{
+    return RectFromQt(window->frameGeometry(), PrimaryScreenGeometry());
+}
+
+QRectF FrameOf(const QWindow* window)
+{
+    return RectFromQt(window->frameGeometry(), PrimaryScreenGeometry());
+}
+
+void SetFrameOrigin(QWidget* window, QPointF origin)
+{
+    if (window == nullptr)
+        return;
+    const QRectF qt = RectToQt(QRectF(origin, window->frameGeometry().size()), PrimaryScreenGeometry());
+    window->move(static_cast<int>(std::lround(qt.left())), static_cast<int>(std::lround(qt.top())));
+}
+
+void PlaceAtMouse(QWidget* window)
+{
+    SetFrameOrigin(window, MouseOrigin(MouseLocation()));
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    const QWindow* key = QGuiApplication::focusWindow();
+    const QScreen* screen = key != nullptr && key->screen() != nullptr ? key->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRectF area = RectFromQt(screen->availableGeometry(), PrimaryScreenGeometry());
+    SetFrameOrigin(window, CenteredOrigin(area, window->frameGeometry().size()));
+}
+
+void CenterInWindow(QWidget* window, const QWindow* toCenterIn)
+{
+    if (window == nullptr)
+        return;
+    if (toCenterIn == nullptr) {
+        CenterOnScreen(window);
+        return;
+    }
+    SetFrameOrigin(window, CenteredOrigin(FrameOf(toCenterIn), window->frameGeometry().size()));
+}
+
+} // namespace zuvo::WindowPlacement
