@@ -166,12 +166,14 @@ ZUVO_API VbaBool GetSettingsBoolean(const ZuvoChar* name);
 
 /* Replaces the favourite command ids with the count texts of ids, in order and
  * unchanged, and saves the settings; a count below 1 empties the list.
- * Returns 0, or -1 (nothing changed) for a null array or element. */
+ * Returns 0, or -1 (nothing changed) when count is at least 1 and the array
+ * or one of its texts is null. */
 ZUVO_API int32_t SetFavFeatures(const ZuvoChar* const* ids, int32_t count);
 
 /* Length then fetch, step 1: with capacity at least the number n of
  * favourites, writes the length of each (UTF-16 units) into lengths[0..n-1].
- * Returns n; with a smaller capacity writes nothing. -1 for a null array. */
+ * Returns n; with a smaller capacity writes nothing. -1 for a null array
+ * when there are lengths to write. */
 ZUVO_API int32_t GetFavFeaturesLength(int32_t* lengths, int32_t capacity);
 
 /* Length then fetch, step 2: with capacity exactly the number n of favourites

@@ -1,10 +1,10 @@
 #include "SettingsHelper.h"
 
+#include "AtomicFile.h"
 #include "Logger.h"
 #include "StaticHelper.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -160,11 +160,7 @@ void SettingsHelper::SaveSettings()
         snapshot = Record();
     }
     const std::string text = prettyPrinted ? snapshot.ToJson().dump(2) : snapshot.ToJson().dump();
-    QSaveFile file(SettingsPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    file.commit();
+    AtomicFile::Write(SettingsPath(), QByteArray::fromStdString(text));
 }
 
 SettingsModel SettingsHelper::Current()
