@@ -23,6 +23,21 @@ set(ZUVO_ADDIN_PATH "${_zuvo_default_addin_path}" CACHE PATH "The program folder
 set(ZUVO_CONNECTIVITY_URLS "http://ipv4.icanhazip.com,http://ipv6.icanhazip.com"
     CACHE STRING "The connectivity test addresses, separated by a comma")
 
+# The back end's base addresses, one per server environment, without a
+# trailing slash. The host names are placeholders for the deployment's own.
+set(ZUVO_PRODUCTION_API_URL "https://api.zuvo.example" CACHE STRING "Production back end base address")
+set(ZUVO_STAGING_API_URL "https://api-staging.zuvo.example" CACHE STRING "Staging back end base address")
+set(ZUVO_DEVELOPMENT_API_URL "https://localhost:44321" CACHE STRING "Development back end base address")
+# The template search server (plain http on its own port), no trailing slash.
+set(ZUVO_SEARCH_SERVER_URL "http://search.zuvo.example:8983" CACHE STRING "Template search server base address")
+# The identity tenant's directory domain and the identifier segment of its API
+# application per environment; each environment's token scope is
+# https://<domain>/<segment>/<scope name>.
+set(ZUVO_TENANT_DOMAIN "zuvotenant.directory.example" CACHE STRING "Identity tenant directory domain")
+set(ZUVO_PRODUCTION_API_APP "zuvoapi" CACHE STRING "API application identifier segment, production")
+set(ZUVO_STAGING_API_APP "15d7054b-a5db-4172-af92-4cd3daaa12ae" CACHE STRING "API application identifier segment, staging")
+set(ZUVO_DEVELOPMENT_API_APP "6a99f998-5d8e-47ea-8e0b-9bceea545a05" CACHE STRING "API application identifier segment, development")
+
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 if(ZUVO_WERROR)
   add_compile_options(-Werror)

@@ -123,6 +123,10 @@ ZUVO_API int64_t HookMouseWheel(const ZuvoChar* windowTitle, ZuvoScrollWheelHand
 /* Ends every hook of the window with that number. Returns 0. */
 ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
 
+/* Opens the uninstaller application of the program folder. Returns 0; whether
+ * it opened is not reported. */
+ZUVO_API int32_t UninstallAddin(void);
+
 /* ------------------------------------------------------------------------
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */
@@ -139,9 +143,43 @@ ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
  * Sign-in and logging
  * ------------------------------------------------------------------------ */
 
+/* Logs message at level (1 Debug, 2 Info, 3 Error, 4 Fatal). The entry's
+ * function text is "(VBA) " + functionName + " \n powerpoint version: " and
+ * the three version parts joined by ".". Debug entries reach only the
+ * developer-mode log file; the others also go to the back end. A message that
+ * is empty once tabs and spaces (any Unicode space separator, not line
+ * breaks) are trimmed logs nothing. Returns 0, or -1 for a level outside 1 to
+ * 4 or a null text. Never waits for the log. */
+ZUVO_API int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMinor, int32_t versionBuild,
+                        const ZuvoChar* functionName, const ZuvoChar* message);
+
 /* ------------------------------------------------------------------------
  * Settings, version and environment
  * ------------------------------------------------------------------------ */
+
+/* Writes the four parts of the add-in's version into *version ("99.99.99.99"
+ * when the program folder holds no version). Returns 0, or -1 for a null
+ * pointer. */
+ZUVO_API int32_t GetCurrentVersion(VersionStruct* version);
+
+/* The server environment the add-in was built for: 0 Production, 1 Staging,
+ * 2 Development. */
+ZUVO_API int32_t GetEnvironment(void);
+
+/* Restores every setting to its default and saves them. Returns 0. */
+ZUVO_API int32_t ResetAllSettingsValues(void);
+
+/* Sets the Boolean setting of that name and saves the settings. Names:
+ * "ShortcutsEnabled", "AutoSwitchTozuvo", "FlipAIEditingDirection",
+ * "newVersion" and "AnchorShape"; any other name is logged and changes
+ * nothing. Names match exactly, untrimmed. Returns 0, or -1 for a null name or
+ * one of only spaces and tabs. */
+ZUVO_API int32_t SetSettingsBoolean(const ZuvoChar* name, VbaBool value);
+
+/* The Boolean setting of that name: "ShortcutsEnabled", "AutoSwitchTozuvo",
+ * "anchorShape", "FavFeaturesEnabled", "FlipAIEditingDirection" or
+ * "newVersion". -1 for true; 0 for false, an unknown, blank or null name. */
+ZUVO_API VbaBool GetSettingsBoolean(const ZuvoChar* name);
 
 /* ------------------------------------------------------------------------
  * Colours, fonts, favourites and undo
@@ -151,6 +189,24 @@ ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
  * document window. Returns 0 when an action was undone, -1 when there is no
  * such window or nothing to undo. */
 ZUVO_API int32_t Undo(void);
+
+/* Replaces the favourite command ids with the count texts of ids, in order and
+ * unchanged, and saves the settings; a count below 1 empties the list.
+ * Returns 0, or -1 (nothing changed) when count is at least 1 and the array
+ * or one of its texts is null. */
+ZUVO_API int32_t SetFavFeatures(const ZuvoChar* const* ids, int32_t count);
+
+/* Length then fetch, step 1: with capacity at least the number n of
+ * favourites, writes the length of each (UTF-16 units) into lengths[0..n-1].
+ * Returns n; with a smaller capacity writes nothing. -1 for a null array
+ * when there are lengths to write. */
+ZUVO_API int32_t GetFavFeaturesLength(int32_t* lengths, int32_t capacity);
+
+/* Length then fetch, step 2: with capacity exactly the number n of favourites
+ * (n > 0), copies favourite i into buffers[i] (UTF-16 units, no terminator)
+ * and returns 0. Any other capacity writes nothing and returns n. -1 (nothing
+ * written) for a null array or buffer. */
+ZUVO_API int32_t GetFavFeatures(ZuvoChar* const* buffers, int32_t capacity);
 
 /* ------------------------------------------------------------------------
  * Table rows and columns

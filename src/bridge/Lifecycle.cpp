@@ -1,7 +1,12 @@
+#include "AddinApplication.h"
 #include "ExportGuard.h"
 #include "StaticHelper.h"
 
 #include <zuvo/addin.h>
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
 
 using namespace zuvo;
 
@@ -18,6 +23,20 @@ int32_t InitializeAddin(void)
 void test(void)
 {
     GuardedExport("test()", [] { StaticHelper::InitializeAddin(); });
+}
+
+int32_t UninstallAddin(void)
+{
+    return GuardedExport("UninstallAddin()", int32_t(0), [] {
+        // Opening a file needs the platform's services, which come with the
+        // application object.
+        AddinApplication::Ensure();
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+            QDesktopServices::openUrl(
+                QUrl::fromLocalFile(StaticHelper::AddinPath() + QStringLiteral("/Uninstaller/zuvo-Uninstaller.app")));
+        }
+        return int32_t(0);
+    });
 }
 
 } // extern "C"

@@ -13,6 +13,9 @@
 
 namespace zuvo {
 
+// The members computed once are never destroyed: background log tasks may
+// read them while the process exits.
+
 QString StaticHelper::AddinPath()
 {
     return BuildSettings::AddinPath();
@@ -20,8 +23,8 @@ QString StaticHelper::AddinPath()
 
 QString StaticHelper::UIResources()
 {
-    static const QString path = AddinPath() + QStringLiteral("/UIResources");
-    return path;
+    static const QString* path = new QString(AddinPath() + QStringLiteral("/UIResources"));
+    return *path;
 }
 
 QString StaticHelper::LibraryPathForHome(const QString& home)
@@ -36,15 +39,15 @@ QString StaticHelper::LibraryPathForHome(const QString& home)
 
 QString StaticHelper::LibraryPath()
 {
-    static const QString path = LibraryPathForHome(QDir::homePath());
-    return path;
+    static const QString* path = new QString(LibraryPathForHome(QDir::homePath()));
+    return *path;
 }
 
 QString StaticHelper::UserDataPath()
 {
-    static const QString path =
-        LibraryPath() + QStringLiteral("/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo");
-    return path;
+    static const QString* path = new QString(
+        LibraryPath() + QStringLiteral("/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo"));
+    return *path;
 }
 
 QString StaticHelper::NormalizeVersion(const QString& versionText)
@@ -55,6 +58,42 @@ QString StaticHelper::NormalizeVersion(const QString& versionText)
     while (parts.size() < 4)
         parts << QStringLiteral("0");
     return parts.join(QLatin1Char('.'));
+}
+
+namespace {
+
+int32_t DecimalInt32(const QString& piece)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == QLatin1Char('+') || piece[i] == QLatin1Char('-'))) {
+        negative = piece[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == piece.size())
+        return 0;
+    int64_t value = 0;
+    for (; i < piece.size(); ++i) {
+        const char16_t unit = piece[i].unicode();
+        if (unit < u'0' || unit > u'9')
+            return 0;
+        value = value * 10 + (unit - u'0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return 0;
+    }
+    value = negative ? -value : value;
+    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int32_t>(value);
+}
+
+} // namespace
+
+VersionStruct StaticHelper::VersionNumbers(const QString& versionText)
+{
+    const QStringList pieces = versionText.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    int32_t numbers[4] = {0, 0, 0, 0};
+    for (qsizetype i = 0; i < pieces.size() && i < 4; ++i)
+        numbers[i] = DecimalInt32(pieces[i]);
+    return VersionStruct{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 QString StaticHelper::VersionFilePath()
@@ -83,8 +122,8 @@ QString ReadInstalledVersion()
 
 QString StaticHelper::CurrentVersion()
 {
-    static const QString version = ReadInstalledVersion();
-    return version;
+    static const QString* version = new QString(ReadInstalledVersion());
+    return *version;
 }
 
 bool StaticHelper::IsDevMode()
@@ -117,8 +156,8 @@ QString StaticHelper::getOSArchitecture()
 
 QString StaticHelper::OSArchitecture()
 {
-    static const QString architecture = getOSArchitecture();
-    return architecture;
+    static const QString* architecture = new QString(getOSArchitecture());
+    return *architecture;
 }
 
 } // namespace zuvo

@@ -1,10 +1,10 @@
 #include "SettingsHelper.h"
 
+#include "AtomicFile.h"
 #include "Logger.h"
 #include "StaticHelper.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -70,8 +70,9 @@ SettingsModel SettingsModel::FromJson(const nlohmann::json& j, QStringList* repl
 
 namespace {
 
-// The record and the file have a lock each; the file lock is never taken
-// while the record lock is held, nor the other way round.
+// The record and the file have a lock each. The record lock may be taken
+// while the file lock is held (a save copies the record), never the other
+// way round.
 std::mutex recordMutex;
 std::mutex fileMutex;
 bool prettyPrinted = false;
@@ -149,14 +150,17 @@ void SettingsHelper::ReloadSettings()
 
 void SettingsHelper::SaveSettings()
 {
-    const SettingsModel snapshot = Current();
+    EnsureLoaded();
+    // The record is copied under the file lock, so that of two saves on two
+    // threads the newer record is always the one the file keeps.
     std::lock_guard lock(fileMutex);
+    SettingsModel snapshot;
+    {
+        std::lock_guard recordLock(recordMutex);
+        snapshot = Record();
+    }
     const std::string text = prettyPrinted ? snapshot.ToJson().dump(2) : snapshot.ToJson().dump();
-    QSaveFile file(SettingsPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    file.commit();
+    AtomicFile::Write(SettingsPath(), QByteArray::fromStdString(text));
 }
 
 SettingsModel SettingsHelper::Current()

@@ -1,18 +1,41 @@
 #include "AddinApplication.h"
 #include "Logger.h"
 #include "ScrollWheelHandler.h"
+#include "SettingsHelper.h"
 #include "StaticHelper.h"
 
 namespace zuvo {
 
+// Every step runs whether or not an earlier one succeeded; each handles its
+// own failures, and none is reported to the caller. A second call runs every
+// step again.
 void StaticHelper::InitializeAddin()
 {
-    // 1. The application object the windows and the main loop belong to.
+    // The application object the windows and the main loop belong to.
     AddinApplication::Ensure();
-    // 2. The logger.
+
+    // The log folder (and with it the user data folder), old logs pruned.
     Logger::Init();
-    // The scroll-wheel monitor.
+
+    // Seam, sign-in client: mark a sign-in in progress
+    // (AzureHelper::isSigningIn = true), then AzureHelper::Initialize(),
+    // which builds the client in the background.
+
+    SettingsHelper::Initialize();
+
+    // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
+    // and writes them back at once.
+
+    // Seam, updates folder: UpdateHelper::Initialize().
+
     ScrollWheelHandler::Initialize();
+
+    // Seam, template folder: InsertTemplateHelper::Initialize().
+
+    // Seam, release notes: when the setting "newVersion" is true, show the
+    // current version's notes (the showReleaseNotes export) and store false
+    // under "newVersion"; in developer mode also show the notes since
+    // "1.1.0.0" on the main thread, waiting until the window is shown.
 }
 
 } // namespace zuvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zuvo/addin.h>
+
 #include <QString>
 
 #include <functional>
@@ -29,6 +31,10 @@ public:
     static QString LibraryPathForHome(const QString& home);
     static QString NormalizeVersion(const QString& versionText);
     static QString ArchitectureForMachine(const QByteArray& machine);
+    // The four numbers of a version text: pieces split at ".", empty ones
+    // dropped; a piece that is no decimal Int32 (optional sign) and a missing
+    // piece give 0; pieces after the fourth are ignored.
+    static VersionStruct VersionNumbers(const QString& versionText);
     // Where the installed version is recorded inside the program folder.
     static QString VersionFilePath();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using zuvo::StaticHelper;
 
 struct HomeCase {
@@ -58,3 +60,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchitectureForMachine,
                                            MachineCase{"arm64", "arm64"}, MachineCase{"aarch64", "unknown"},
                                            MachineCase{QByteArray("x86_\0\0" "64", 8), "x64"}, // zero bytes skipped
                                            MachineCase{"", "unknown"}));
+
+struct VersionNumbersCase {
+    const char* text;
+    VersionStruct numbers;
+};
+
+class VersionNumbers : public ::testing::TestWithParam<VersionNumbersCase> {};
+
+TEST_P(VersionNumbers, FillsTheFourFields)
+{
+    const VersionStruct v = StaticHelper::VersionNumbers(QString::fromUtf8(GetParam().text));
+    const VersionStruct& e = GetParam().numbers;
+    EXPECT_EQ((std::array{v.Major, v.Minor, v.Build, v.Revision}), (std::array{e.Major, e.Minor, e.Build, e.Revision}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VersionNumbers,
+    ::testing::Values(VersionNumbersCase{"99.99.99.99", {99, 99, 99, 99}}, VersionNumbersCase{"1.4", {1, 4, 0, 0}},
+                      VersionNumbersCase{"1.2.3.4.5", {1, 2, 3, 4}}, VersionNumbersCase{"1..2", {1, 2, 0, 0}},
+                      VersionNumbersCase{"+7.-3.x.2b", {7, -3, 0, 0}}, VersionNumbersCase{"", {0, 0, 0, 0}},
+                      VersionNumbersCase{"2147483647.2147483648.-2147483648.-", {2147483647, 0, INT32_MIN, 0}},
+                      VersionNumbersCase{" 1.2 ", {0, 0, 0, 0}}));

@@ -1,5 +1,9 @@
 #include "E2E.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -55,6 +59,31 @@ std::set<std::string> DefinedDynamicSymbols()
     }
     pclose(pipe);
     return names;
+}
+
+TemporaryHome::TemporaryHome()
+    : dir(QStringLiteral("/tmp/zuvo-home-XXXXXX"))
+{
+    qputenv("HOME", dir.path().toUtf8());
+}
+
+QString TemporaryHome::userData() const
+{
+    return dir.path() + QStringLiteral("/Library/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo");
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
 }
 
 } // namespace zuvo::test

@@ -2,6 +2,9 @@
 
 #include "AddinLibrary.h"
 
+#include <QString>
+#include <QTemporaryDir>
+
 #include <set>
 #include <string>
 
@@ -23,5 +26,24 @@ AddinLibrary& Addin();
 std::set<std::string> DeclaredExports();
 // Names in the library's dynamic symbol table that it defines.
 std::set<std::string> DefinedDynamicSymbols();
+
+// A fresh home directly below /tmp, made HOME for the process, so that the
+// add-in's user data folder (fixed at its first use) lies inside it.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    bool isValid() const { return dir.isValid(); }
+    QString path() const { return dir.path(); }
+    // The add-in's user data folder under this home.
+    QString userData() const;
+    // A file or folder in the user data folder ("/UserSettings.json").
+    QString file(const QString& relative) const { return userData() + relative; }
+
+private:
+    QTemporaryDir dir;
+};
+
+QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
 
 } // namespace zuvo::test

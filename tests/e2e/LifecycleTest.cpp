@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -40,3 +42,29 @@ TEST(InitializeAddin, TestRunsTheStartUpAgain)
     again();
     EXPECT_EQ(initialize(), 0);
 }
+
+namespace {
+
+// Takes the file addresses the add-in asks the desktop to open.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+TEST(UninstallAddin, OpensTheUninstallerOfTheProgramFolder)
+{
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    EXPECT_EQ(ZUVO_EXPORT_FN(UninstallAddin)(), 0);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QStringLiteral(ZUVO_ADDIN_PATH "/Uninstaller/zuvo-Uninstaller.app")));
+}
+
+#include "LifecycleTest.moc"

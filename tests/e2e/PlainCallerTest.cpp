@@ -1,6 +1,7 @@
 #include "E2E.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@ using namespace zuvo::test;
 
 TEST(PlainCaller, InitializeAddinCreatesTheApplicationObject)
 {
+    TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
     ASSERT_NE(initialize, nullptr);
@@ -18,4 +21,6 @@ TEST(PlainCaller, InitializeAddinCreatesTheApplicationObject)
     QCoreApplication* first = QCoreApplication::instance();
     EXPECT_EQ(initialize(), 0);
     EXPECT_EQ(QCoreApplication::instance(), first);
+    // The log folder is made with every folder above it.
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("/Logs"))).isDir());
 }

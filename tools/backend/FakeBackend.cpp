@@ -46,6 +46,7 @@ FakeBackend::FakeBackend()
     // for the whole keep-alive time-out.
     http->set_keep_alive_max_count(1);
     addConnectivityRoutes();
+    addLoggingRoutes();
 }
 
 FakeBackend::~FakeBackend()
@@ -170,6 +171,38 @@ void FakeBackend::addConnectivityRoutes()
     };
     http->Get("/connectivity/ipv4", answer(true));
     http->Get("/connectivity/ipv6", answer(false));
+}
+
+void FakeBackend::holdLogging()
+{
+    std::lock_guard lock(mutex);
+    loggingHeld = true;
+}
+
+void FakeBackend::releaseLogging()
+{
+    std::lock_guard lock(mutex);
+    loggingHeld = false;
+    changed.notify_all();
+}
+
+int FakeBackend::heldLoggingRequests() const
+{
+    std::lock_guard lock(mutex);
+    return loggingWaiting;
+}
+
+void FakeBackend::addLoggingRoutes()
+{
+    http->Post("/api/LoggingService/Log", [this](const httplib::Request&, httplib::Response& res) {
+        {
+            std::unique_lock lock(mutex);
+            ++loggingWaiting;
+            changed.wait(lock, [this] { return !loggingHeld || stopping; });
+            --loggingWaiting;
+        }
+        res.status = 200;
+    });
 }
 
 } // namespace zuvo::backend

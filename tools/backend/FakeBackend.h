@@ -57,6 +57,14 @@ public:
     void setConnectivity(int ipv4Status, int ipv6Status);
     void setConnectivityDelay(std::chrono::milliseconds ipv4Delay, std::chrono::milliseconds ipv6Delay);
 
+    // Remote logging: "/api/LoggingService/Log" takes a record and answers
+    // 200. While held, requests wait unanswered (a hanging service) until
+    // released or the server stops.
+    void holdLogging();
+    void releaseLogging();
+    // Logging requests waiting unanswered right now.
+    int heldLoggingRequests() const;
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -65,6 +73,7 @@ public:
 private:
     void record(RecordedRequest request);
     void addConnectivityRoutes();
+    void addLoggingRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;
@@ -80,6 +89,8 @@ private:
     int ipv6Status = 200;
     std::chrono::milliseconds ipv4Delay{0};
     std::chrono::milliseconds ipv6Delay{0};
+    bool loggingHeld = false;
+    int loggingWaiting = 0;
 };
 
 } // namespace zuvo::backend

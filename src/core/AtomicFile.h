@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zuvo {
+
+// Replaces a file whole: the bytes go to a new file in the same folder, which
+// is then renamed over the old one, so that a reader (or a crash) sees the old
+// content or the new, never a part. Like the platform's own atomic writes it
+// does not wait for the disk, which would cost a save several milliseconds.
+class AtomicFile {
+public:
+    AtomicFile() = delete;
+
+    // False (and the old file untouched) when the folder is not writable.
+    static bool Write(const QString& path, const QByteArray& bytes);
+};
+
+} // namespace zuvo
