@@ -1,4 +1,5 @@
 #include "AddinApplication.h"
+#include "AzureHelper.h"
 #include "Logger.h"
 #include "ScrollWheelHandler.h"
 #include "SettingsHelper.h"
@@ -17,9 +18,11 @@ void StaticHelper::InitializeAddin()
     // The log folder (and with it the user data folder), old logs pruned.
     Logger::Init();
 
-    // Seam, sign-in client: mark a sign-in in progress
-    // (AzureHelper::isSigningIn = true), then AzureHelper::Initialize(),
-    // which builds the client in the background.
+    // A sign-in is under way until the silent sign-in completes.
+    AzureHelper::isSigningIn = true;
+
+    // Seam, sign-in client: AzureHelper::Initialize(), which builds the
+    // client in the background.
 
     SettingsHelper::Initialize();
 
