@@ -17,15 +17,13 @@ QImage ColorSwatch::Image(int32_t control)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.fillRect(QRectF(0, 0, Size, Size), control == -1 ? QColor(Qt::transparent) : ColorFromRgb(control));
-    // A one-pixel line centred half a pixel in covers exactly the outermost
-    // ring of pixels.
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(BorderGrey, BorderGrey, BorderGrey));
-    pen.setWidthF(1.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0.5, 0.5, Size - 1, Size - 1));
+    // The one-point line along (0.5, 0.5, 15, 15) covers exactly the
+    // outermost ring of pixels; filled as four strips it has no blended corners.
+    const QColor grey(BorderGrey, BorderGrey, BorderGrey);
+    painter.fillRect(QRect(0, 0, Size, 1), grey);
+    painter.fillRect(QRect(0, Size - 1, Size, 1), grey);
+    painter.fillRect(QRect(0, 1, 1, Size - 2), grey);
+    painter.fillRect(QRect(Size - 1, 1, 1, Size - 2), grey);
     painter.end();
     return image;
 }
