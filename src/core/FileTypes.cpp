@@ -1,66 +1,53 @@
 #include "FileTypes.h"
 
+#include <array>
+
 namespace zuvo {
+
+namespace {
+
+enum Known { Doc, Docx, Xls, Xlsx, Ppt, Pptx, Pdf };
+
+const std::array<UTType, 7>& KnownTypes()
+{
+    static const std::array<UTType, 7> types{{
+        {QStringLiteral("doc"), QStringLiteral("Word 97-2003 document")},
+        {QStringLiteral("docx"), QStringLiteral("Word document")},
+        {QStringLiteral("xls"), QStringLiteral("Excel 97-2003 workbook")},
+        {QStringLiteral("xlsx"), QStringLiteral("Excel workbook")},
+        {QStringLiteral("ppt"), QStringLiteral("PowerPoint 97-2003 presentation")},
+        {QStringLiteral("pptx"), QStringLiteral("PowerPoint presentation")},
+        {QStringLiteral("pdf"), QStringLiteral("PDF document")},
+    }};
+    return types;
+}
+
+} // namespace
 
 QString UTType::nameFilter() const
 {
     return description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
 }
 
-const UTType& UTType::doc()
-{
-    static const UTType type{QStringLiteral("doc"), QStringLiteral("Word 97-2003 document")};
-    return type;
-}
-
-const UTType& UTType::docx()
-{
-    static const UTType type{QStringLiteral("docx"), QStringLiteral("Word document")};
-    return type;
-}
-
-const UTType& UTType::xls()
-{
-    static const UTType type{QStringLiteral("xls"), QStringLiteral("Excel 97-2003 workbook")};
-    return type;
-}
-
-const UTType& UTType::xlsx()
-{
-    static const UTType type{QStringLiteral("xlsx"), QStringLiteral("Excel workbook")};
-    return type;
-}
-
-const UTType& UTType::ppt()
-{
-    static const UTType type{QStringLiteral("ppt"), QStringLiteral("PowerPoint 97-2003 presentation")};
-    return type;
-}
-
-const UTType& UTType::pptx()
-{
-    static const UTType type{QStringLiteral("pptx"), QStringLiteral("PowerPoint presentation")};
-    return type;
-}
-
-const UTType& UTType::pdf()
-{
-    static const UTType type{QStringLiteral("pdf"), QStringLiteral("PDF document")};
-    return type;
-}
+const UTType& UTType::doc() { return KnownTypes()[Doc]; }
+const UTType& UTType::docx() { return KnownTypes()[Docx]; }
+const UTType& UTType::xls() { return KnownTypes()[Xls]; }
+const UTType& UTType::xlsx() { return KnownTypes()[Xlsx]; }
+const UTType& UTType::ppt() { return KnownTypes()[Ppt]; }
+const UTType& UTType::pptx() { return KnownTypes()[Pptx]; }
+const UTType& UTType::pdf() { return KnownTypes()[Pdf]; }
 
 std::optional<UTType> UTType::ForExtension(const QString& extension)
 {
     if (extension.isEmpty())
         return std::nullopt;
     for (QChar c : extension) {
-        if (c.isSpace() || c.category() == QChar::Other_Control
-            || QStringView(u"/\\*?[](){};:,|\"<>").contains(c))
+        if (c.isSpace() || c.category() == QChar::Other_Control || QStringView(u"/\\*?[](){};:,|\"<>").contains(c))
             return std::nullopt;
     }
-    for (const UTType* known : {&doc(), &docx(), &xls(), &xlsx(), &ppt(), &pptx(), &pdf()}) {
-        if (known->extension.compare(extension, Qt::CaseInsensitive) == 0)
-            return *known;
+    for (const UTType& known : KnownTypes()) {
+        if (known.extension.compare(extension, Qt::CaseInsensitive) == 0)
+            return known;
     }
     return UTType{extension, extension.toUpper() + QStringLiteral(" file")};
 }

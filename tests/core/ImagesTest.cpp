@@ -1,6 +1,7 @@
 #include "ColorSwatch.h"
 #include "ImageHelper.h"
 #include "StaticHelper.h"
+#include "Files.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,19 +35,6 @@ QImage Gradient(int width, int height)
     return image;
 }
 
-QByteArray FormatOf(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.format();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class Cropping : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,11 +42,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         path = folder.filePath(QStringLiteral("picture.png"));
         ASSERT_TRUE(Gradient(400, 300).save(path, "PNG"));
-        original = ReadAll(path);
+        original = ReadFileBytes(path);
     }
 
     QImage result() const { return QImage(path); }
-    bool untouched() const { return ReadAll(path) == original; }
+    bool untouched() const { return ReadFileBytes(path) == original; }
 
     // The kept part's top-left pixel in the original's coordinates, read from
     // the gradient (JPEG keeps it within a few levels).
@@ -88,7 +76,7 @@ class CropImagePercentages : public Cropping, public ::testing::WithParamInterfa
 TEST_P(CropImagePercentages, KeepsTheTopLeftPartAsJpeg)
 {
     ASSERT_TRUE(StaticHelper::cropImage(path, GetParam().width, GetParam().height));
-    EXPECT_EQ(FormatOf(path), QByteArray("jpeg")); // whatever the name says
+    EXPECT_EQ(ImageFormatOf(path), QByteArray("jpeg")); // whatever the name says
     EXPECT_EQ(result().size(), QSize(GetParam().keptWidth, GetParam().keptHeight));
     expectCornerFrom(0, 0);
 }
@@ -121,7 +109,7 @@ TEST_F(Cropping, MissingOrUnreadableFileFails)
     file.write("not a picture");
     file.close();
     EXPECT_FALSE(StaticHelper::cropImage(text, 50, 50));
-    EXPECT_EQ(ReadAll(text), QByteArray("not a picture"));
+    EXPECT_EQ(ReadFileBytes(text), QByteArray("not a picture"));
 }
 
 TEST_F(Cropping, FileIsReplacedAsAWhole)
@@ -131,8 +119,8 @@ TEST_F(Cropping, FileIsReplacedAsAWhole)
     const QString other = folder.filePath(QStringLiteral("other-name.png"));
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     ASSERT_TRUE(StaticHelper::cropImage(path, 50, 50));
-    EXPECT_EQ(ReadAll(other), original);
-    EXPECT_EQ(FormatOf(path), QByteArray("jpeg"));
+    EXPECT_EQ(ReadFileBytes(other), original);
+    EXPECT_EQ(ImageFormatOf(path), QByteArray("jpeg"));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
@@ -187,8 +175,8 @@ TEST(CompressImagesInFolder, JpegBesideEveryPictureOthersUntouched)
     QTemporaryDir folder;
     ASSERT_TRUE(Gradient(64, 48).save(folder.filePath(QStringLiteral("x.png")), "PNG"));
     ASSERT_TRUE(Gradient(32, 32).save(folder.filePath(QStringLiteral("b.jpg")), "JPEG", 100));
-    const QByteArray png = ReadAll(folder.filePath(QStringLiteral("x.png")));
-    const QByteArray jpeg = ReadAll(folder.filePath(QStringLiteral("b.jpg")));
+    const QByteArray png = ReadFileBytes(folder.filePath(QStringLiteral("x.png")));
+    const QByteArray jpeg = ReadFileBytes(folder.filePath(QStringLiteral("b.jpg")));
     {
         QFile notes(folder.filePath(QStringLiteral("notes.txt")));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
@@ -201,13 +189,13 @@ TEST(CompressImagesInFolder, JpegBesideEveryPictureOthersUntouched)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("b.jpg"), QStringLiteral("notes.txt"), QStringLiteral("x.jpg"),
                            QStringLiteral("x.png")}));
-    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("x.png"))), png);
-    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("hello"));
-    EXPECT_EQ(FormatOf(folder.filePath(QStringLiteral("x.jpg"))), QByteArray("jpeg"));
+    EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("x.png"))), png);
+    EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("hello"));
+    EXPECT_EQ(ImageFormatOf(folder.filePath(QStringLiteral("x.jpg"))), QByteArray("jpeg"));
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("x.jpg"))).size(), QSize(64, 48));
     // Re-encoded at quality 50: not the quality-100 original any more.
-    EXPECT_NE(ReadAll(folder.filePath(QStringLiteral("b.jpg"))), jpeg);
-    EXPECT_LT(ReadAll(folder.filePath(QStringLiteral("b.jpg"))).size(), jpeg.size());
+    EXPECT_NE(ReadFileBytes(folder.filePath(QStringLiteral("b.jpg"))), jpeg);
+    EXPECT_LT(ReadFileBytes(folder.filePath(QStringLiteral("b.jpg"))).size(), jpeg.size());
 }
 
 TEST(CompressImagesInFolder, MissingFolderDoesNothing)
@@ -250,26 +238,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ColorSwatchImage,
 
 namespace {
 
-QFileDialog* OpenPanel()
-{
-    return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-}
-
-// Shown and holding the keyboard focus, as it is when a person types.
-bool PanelReady()
-{
-    QFileDialog* panel = OpenPanel();
-    return panel != nullptr && panel->isVisible() && QApplication::focusWidget() != nullptr
-        && panel->isAncestorOf(QApplication::focusWidget());
-}
-
 // Types name into the open panel and presses Return, from inside its loop.
 void AcceptWith(const QString& directory, const QString& name, QString* seenTitle = nullptr,
                 QStringList* seenFilters = nullptr)
 {
-    WhenReady(PanelReady,
+    WhenReady(FilePanelReady,
               [=] {
-                  QFileDialog* panel = OpenPanel();
+                  QFileDialog* panel = OpenFilePanel();
                   if (seenTitle)
                       *seenTitle = panel->windowTitle();
                   if (seenFilters)
@@ -301,9 +276,9 @@ TEST(PromptSave, PptxPanelProposesPresentation)
 {
     QTemporaryDir folder;
     QString proposed;
-    WhenReady(PanelReady,
+    WhenReady(FilePanelReady,
               [&] {
-                  QFileDialog* panel = OpenPanel();
+                  QFileDialog* panel = OpenFilePanel();
                   proposed = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
                   EXPECT_EQ(panel->windowTitle(), QStringLiteral("Choose pptx file..."));
                   panel->setDirectory(folder.path());
@@ -317,7 +292,7 @@ TEST(PromptSave, PptxPanelProposesPresentation)
 
 TEST(PromptSave, CancelGivesNothing)
 {
-    WhenReady(PanelReady,
-              [] { PressKey(OpenPanel(), Qt::Key_Escape); });
+    WhenReady(FilePanelReady,
+              [] { PressKey(OpenFilePanel(), Qt::Key_Escape); });
     EXPECT_FALSE(StaticHelper::promptSavePdfFile());
 }

@@ -1,5 +1,6 @@
 // The picture and file exports as the macro code calls them.
 #include "E2E.h"
+#include "Files.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -45,19 +46,6 @@ QImage Picture(int width, int height, QColor color = QColor(30, 120, 200))
     return image;
 }
 
-QByteArray FormatOf(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.format();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 // ---- cropping ------------------------------------------------------------------
@@ -68,7 +56,7 @@ protected:
     {
         path = folder.filePath(QStringLiteral("shape.png"));
         ASSERT_TRUE(Picture(400, 300).save(path, "PNG"));
-        original = ReadAll(path);
+        original = ReadFileBytes(path);
     }
 
     QTemporaryDir folder;
@@ -81,7 +69,7 @@ TEST_F(CropExports, CropImageRewritesAsJpeg)
     auto crop = ZUVO_EXPORT_FN(CropImage);
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop(Utf16(path).c_str(), 100, 100), -1);
-    EXPECT_EQ(FormatOf(path), QByteArray("jpeg"));
+    EXPECT_EQ(ImageFormatOf(path), QByteArray("jpeg"));
     EXPECT_EQ(QImage(path).size(), QSize(400, 300));
     ASSERT_TRUE(Picture(400, 300).save(path, "PNG"));
     EXPECT_EQ(crop(Utf16(path).c_str(), 50, 50), -1);
@@ -98,7 +86,7 @@ TEST_F(CropExports, CropImageRejectsWithoutTouchingTheFile)
     EXPECT_EQ(crop(Utf16(path).c_str(), 50, 100.5f), 0);
     EXPECT_EQ(crop(Utf16(path).c_str(), NAN, 50), 0);
     EXPECT_EQ(crop(Utf16(folder.filePath(QStringLiteral("missing.png"))).c_str(), 50, 50), 0);
-    EXPECT_EQ(ReadAll(path), original);
+    EXPECT_EQ(ReadFileBytes(path), original);
 }
 
 TEST_F(CropExports, CropFromToKeepsTheRectangleAtTheTop)
@@ -107,7 +95,7 @@ TEST_F(CropExports, CropFromToKeepsTheRectangleAtTheTop)
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop(Utf16(path).c_str(), 100, 50, 50, 100), -1);
     EXPECT_EQ(QImage(path).size(), QSize(200, 300));
-    EXPECT_EQ(FormatOf(path), QByteArray("jpeg"));
+    EXPECT_EQ(ImageFormatOf(path), QByteArray("jpeg"));
 }
 
 TEST_F(CropExports, CropFromToRejectsBadSizesWithoutTouchingTheFile)
@@ -119,7 +107,7 @@ TEST_F(CropExports, CropFromToRejectsBadSizesWithoutTouchingTheFile)
     EXPECT_EQ(crop(Utf16(path).c_str(), 500, 0, 50, 50), 0);
     EXPECT_EQ(crop(u"  ", 0, 0, 50, 50), 0);
     EXPECT_EQ(crop(nullptr, 0, 0, 50, 50), 0);
-    EXPECT_EQ(ReadAll(path), original);
+    EXPECT_EQ(ReadFileBytes(path), original);
 }
 
 // ---- compression folder ----------------------------------------------------------
@@ -139,9 +127,9 @@ TEST(CompressImagesExport, JpegBesideEachPicture)
     compress();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("notes.txt"), QStringLiteral("x.jpg"), QStringLiteral("x.png")}));
-    EXPECT_EQ(FormatOf(folder + QStringLiteral("/x.jpg")), QByteArray("jpeg"));
-    EXPECT_EQ(FormatOf(folder + QStringLiteral("/x.png")), QByteArray("png"));
-    EXPECT_EQ(ReadAll(folder + QStringLiteral("/notes.txt")), QByteArray("notes"));
+    EXPECT_EQ(ImageFormatOf(folder + QStringLiteral("/x.jpg")), QByteArray("jpeg"));
+    EXPECT_EQ(ImageFormatOf(folder + QStringLiteral("/x.png")), QByteArray("png"));
+    EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("/notes.txt")), QByteArray("notes"));
 }
 
 // ---- colour swatches --------------------------------------------------------------
@@ -158,7 +146,7 @@ TEST(ColourSwatchExport, WritesOnePngPerValue)
 
     const QImage red(folder + QStringLiteral("16711680.png"));
     ASSERT_EQ(red.size(), QSize(16, 16));
-    EXPECT_EQ(FormatOf(folder + QStringLiteral("16711680.png")), QByteArray("png"));
+    EXPECT_EQ(ImageFormatOf(folder + QStringLiteral("16711680.png")), QByteArray("png"));
     EXPECT_EQ(red.pixelColor(8, 8), QColor(255, 0, 0));
     EXPECT_EQ(red.pixelColor(0, 0), QColor(170, 170, 170));
 
@@ -178,19 +166,6 @@ TEST(ColourSwatchExport, WritesOnePngPerValue)
 
 namespace {
 
-QFileDialog* OpenPanel()
-{
-    return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-}
-
-// Shown and holding the keyboard focus, as it is when a person types.
-bool PanelReady()
-{
-    QFileDialog* panel = OpenPanel();
-    return panel != nullptr && panel->isVisible() && QApplication::focusWidget() != nullptr
-        && panel->isAncestorOf(QApplication::focusWidget());
-}
-
 struct PanelSeen {
     QString directory;
     QString proposedName;
@@ -203,9 +178,9 @@ struct PanelSeen {
 std::shared_ptr<PanelSeen> Answer(const QString& name)
 {
     auto seen = std::make_shared<PanelSeen>();
-    WhenReady(PanelReady,
+    WhenReady(FilePanelReady,
               [seen, name] {
-                  QFileDialog* panel = OpenPanel();
+                  QFileDialog* panel = OpenFilePanel();
                   auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                   seen->directory = panel->directory().path();
                   seen->proposedName = edit->text();
@@ -304,10 +279,10 @@ TEST_F(SaveDialogExport, RejectedCallsShowNothingAndWriteNothing)
     // Should a panel open, answer it so that the test fails instead of hanging.
     auto armed = std::make_shared<bool>(true);
     auto opened = std::make_shared<bool>(false);
-    WhenReady([armed] { return *armed && OpenPanel() != nullptr; },
+    WhenReady([armed] { return *armed && OpenFilePanel() != nullptr; },
               [opened] {
                   *opened = true;
-                  PressKey(OpenPanel(), Qt::Key_Escape);
+                  PressKey(OpenFilePanel(), Qt::Key_Escape);
               });
     auto dialog = ZUVO_EXPORT_FN(OpenSaveDialog);
     GuardedBuffer<ZuvoChar> output(16);
