@@ -11,12 +11,12 @@ enum Known { Doc, Docx, Xls, Xlsx, Ppt, Pptx, Pdf };
 const std::array<UTType, 7>& KnownTypes()
 {
     static const std::array<UTType, 7> types{{
-        {QStringLiteral("doc"), QStringLiteral("Word 97-2003 document")},
-        {QStringLiteral("docx"), QStringLiteral("Word document")},
-        {QStringLiteral("xls"), QStringLiteral("Excel 97-2003 workbook")},
-        {QStringLiteral("xlsx"), QStringLiteral("Excel workbook")},
-        {QStringLiteral("ppt"), QStringLiteral("PowerPoint 97-2003 presentation")},
-        {QStringLiteral("pptx"), QStringLiteral("PowerPoint presentation")},
+        {QStringLiteral("doc"), QStringLiteral("Document (97-2003)")},
+        {QStringLiteral("docx"), QStringLiteral("Document")},
+        {QStringLiteral("xls"), QStringLiteral("Workbook (97-2003)")},
+        {QStringLiteral("xlsx"), QStringLiteral("Workbook")},
+        {QStringLiteral("ppt"), QStringLiteral("Presentation (97-2003)")},
+        {QStringLiteral("pptx"), QStringLiteral("Presentation")},
         {QStringLiteral("pdf"), QStringLiteral("PDF document")},
     }};
     return types;

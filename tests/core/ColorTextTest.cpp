@@ -129,7 +129,7 @@ TEST(ToPixelsArray, EmptyForAnEmptyPicture)
 TEST(UTType, OfficeTypesAndExtensions)
 {
     EXPECT_EQ(UTType::pptx().extension, QStringLiteral("pptx"));
-    EXPECT_EQ(UTType::pptx().nameFilter(), QStringLiteral("PowerPoint presentation (*.pptx)"));
+    EXPECT_EQ(UTType::pptx().nameFilter(), QStringLiteral("Presentation (*.pptx)"));
     EXPECT_EQ(UTType::pdf().extension, QStringLiteral("pdf"));
     EXPECT_EQ(&UTType::docx(), &UTType::docx()); // made once
     EXPECT_EQ(UTType::ForExtension(QStringLiteral("PPTX"))->extension, QStringLiteral("pptx"));
