@@ -270,6 +270,51 @@ ZUVO_API int32_t RemoveRowCalculate(ShapeModelStruct* shapes, int32_t count, Vba
  * Geometry
  * ------------------------------------------------------------------------ */
 
+/* The new start of the span from position to position + size mirrored about
+ * axisSum / 2: axisSum - (position + size). */
+ZUVO_API float FlipShapeNewPos(float position, float size, float axisSum);
+
+/* Writes the frame of the main screen (the screen of the focused window,
+ * else the primary screen) in points, with the origin at the bottom-left
+ * corner of the primary screen and y growing upwards. Writes nothing when
+ * there is no screen. Returns 0; -1 (writing nothing) for a null pointer. */
+ZUVO_API int32_t GetCurrentScreen(float* x, float* y, float* width, float* height);
+
+/* The new width (isWidth true) or height of a shape rotated by rotation
+ * degrees whose bounding box is scaled by factorH horizontally and factorV
+ * vertically: size + size*(factorH-1)*|cos| + size*(factorV-1)*|sin| for the
+ * width, with cos and sin exchanged for the height. Rotations of exactly 0,
+ * 90, 180 and 270 use exact values. */
+ZUVO_API float ResizeShapeNewSize(VbaBool isWidth, float size, float rotation, float factorH, float factorV);
+
+/* The new start of a span whose centre is scaled by factor about reference:
+ * factor*(position + oldSize/2 - reference) - newSize/2 + reference. */
+ZUVO_API float ResizeShapeNewPos(float position, float oldSize, float newSize, float factor, float reference);
+
+/* Writes into *result the point at angle radians on the circle of radius
+ * around *centre; angle 0 is straight above the centre on a slide (y grows
+ * downwards) and angles grow clockwise. Returns 0; -1 (writing nothing) for
+ * a radius of exactly 0 or a null pointer. */
+ZUVO_API int32_t GetPosOnCircle(const PointF* centre, PointF* result, float radius, float angle);
+
+/* The angle at *vertex between the directions to *p1 and *p2, classified as
+ * 0 (60 degrees or less), pi/2 (between) or pi (120 degrees or more); 0 when
+ * the vertex lies on either point. -1.0 for a null pointer. */
+ZUVO_API float GetAngleRadians(const PointF* vertex, const PointF* p1, const PointF* p2);
+
+/* The line-head size code after scaling by ratio: code 1 gives -1; code 2
+ * gives 1 for a ratio of at least 0.77, else -1; code 3 gives 2 from 0.74,
+ * 1 from 0.57, else -1; any other code gives 0. */
+ZUVO_API int32_t ResizeLineHead(int32_t size, float ratio);
+
+/* Moves a resized shape's top-left corner (*left, *top: the position before
+ * the resize) so that its reference point stays in place. relativePosition
+ * is a bit set: Left 1, Middle 2, Right 4, Top 8, Center 16, Bottom 32;
+ * Middle wins over Right and Center over Bottom. Returns 0; -1 (writing
+ * nothing) for a null pointer. */
+ZUVO_API int32_t ResizeGetNewPos(float* left, float* top, int32_t relativePosition, float newWidth, float newHeight,
+                                 float oldWidth, float oldHeight);
+
 /* ------------------------------------------------------------------------
  * Matrix and resize windows
  * ------------------------------------------------------------------------ */
@@ -303,9 +348,67 @@ ZUVO_API int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* grou
  * Images and templates
  * ------------------------------------------------------------------------ */
 
+/* Replaces the picture file at imgPath with a JPEG of its top-left part,
+ * imgWidthPerc and imgHeightPerc percent of its width and height (each above
+ * 0 and at most 100). The file is replaced as a whole or not at all. Returns
+ * -1 when the file was rewritten, 0 otherwise (blank path, bad percentage,
+ * missing or unreadable file, failed write). */
+ZUVO_API VbaBool CropImage(const ZuvoChar* imgPath, float imgWidthPerc, float imgHeightPerc);
+
+/* Replaces the picture file at imgPath with a JPEG of the part that starts
+ * leftmost pixels from its left edge at its top edge and measures width and
+ * height percent of the picture, clipped to the picture. topmost has no
+ * effect. Returns -1 when the file was rewritten, 0 otherwise (blank path,
+ * missing or unreadable file, a size that is not a positive number, a part
+ * outside the picture, failed write). */
+ZUVO_API VbaBool cropImageFromTo(const ZuvoChar* imgPath, float leftmost, float topmost, float width, float height);
+
+/* Runs a modal save panel showing the folder dirPtr with the name namePtr
+ * proposed. When extensionPtr (blanks and tabs trimmed) is not empty, only
+ * that type is offered and the name gets that extension. When the user
+ * chooses a file whose path is shorter than bufferSize UTF-16 units, the path
+ * is written into outputPtr without a terminator, so at least one unit stays
+ * unwritten. Returns 0 after a choice and after Cancel (nothing written);
+ * -1, writing nothing, when bufferSize is 0 or less, a pointer is null, the
+ * path does not fit or the panel cannot run. */
+ZUVO_API int32_t OpenSaveDialog(const ZuvoChar* dirPtr, const ZuvoChar* namePtr, const ZuvoChar* extensionPtr,
+                                ZuvoChar* outputPtr, int32_t bufferSize);
+
+/* Re-encodes every picture in the folder "Compress" of the user data folder
+ * as a JPEG of quality 50 beside it, under its name with the extension
+ * ".jpg" (a.png gives a.jpg; b.jpg is replaced). Other files are left alone
+ * and nothing is deleted; failures are skipped silently. */
+ZUVO_API void compressImages(void);
+
 /* ------------------------------------------------------------------------
  * Regular expressions and selection context
  * ------------------------------------------------------------------------ */
+
+/* Finds every match of pattern (ICU syntax) in text, case-insensitively when
+ * caseSensitive is 0, and parks their ranges for RegexMatchGetResult for 60
+ * seconds, replacing ranges parked before. Returns the number of matches;
+ * -1, parking nothing, for a null pointer, an empty or invalid pattern, or a
+ * search that runs past its time limit. */
+ZUVO_API int32_t RegexMatchCalculate(const ZuvoChar* text, const ZuvoChar* pattern, VbaBool caseSensitive);
+
+/* Copies the ranges parked by RegexMatchCalculate into buffer (start and
+ * length in UTF-16 units of the searched text) and forgets them. Returns 0;
+ * -1, writing nothing, when nothing is parked, the ranges expired, none were
+ * found, count differs from their number (they stay parked) or buffer is
+ * null. */
+ZUVO_API int32_t RegexMatchGetResult(RegexMatchStruct* buffer, int32_t count);
+
+/* Replaces every case-insensitive match of find in text by the template
+ * replacement ($0-$9 insert the match or a group, a backslash takes the next
+ * character literally). A find that is exactly one of "i.e.", "e.g.",
+ * "a.m.", "p.m.", "vs.", "etc." or their upper-case forms matches as a whole
+ * word, taken literally; any other find is a pattern. Let n be the result's
+ * length in UTF-16 units: when bufferSize is less than n, writes nothing and
+ * returns n; otherwise writes the n units into output without a terminator
+ * and returns 0. Returns -1, writing nothing, for a null pointer, a negative
+ * bufferSize, an empty or invalid find, or a search past its time limit. */
+ZUVO_API int32_t RegexReplace(const ZuvoChar* text, const ZuvoChar* find, const ZuvoChar* replacement,
+                              ZuvoChar* output, int32_t bufferSize);
 
 /* ------------------------------------------------------------------------
  * Tool windows
@@ -319,6 +422,13 @@ ZUVO_API void closeAllWindows(void);
 /* ------------------------------------------------------------------------
  * Feature windows with their own data
  * ------------------------------------------------------------------------ */
+
+/* Writes a 16 x 16 PNG swatch of the colour control (0x00RRGGBB; the top
+ * byte is ignored) with a light-grey border to the folder "ColorImages" of
+ * the user data folder, named by the decimal value ("16711680.png",
+ * "-1.png"). -1 means no colour: the square stays transparent inside its
+ * border. An existing file of that name is replaced. */
+ZUVO_API void getImageFromColor(int32_t control);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include "PointF.h"
+
 #include <functional>
+#include <optional>
 
 namespace zuvo {
 
@@ -53,6 +56,44 @@ public:
 
     // Time-out of each connectivity test request, in milliseconds.
     static constexpr int ConnectivityTimeoutMs = 5000;
+
+    // Temporary files. The temporary folder is private to the user: a folder
+    // of ours inside the per-user runtime folder, or else a folder with a
+    // random name made for this process in the shared temporary folder.
+    // Returns the path of a file that does not exist yet, named by a new UUID,
+    // in that folder (and in its sub-folder tempSubDir when given). The file
+    // is not created. Returns "" when a folder on the way is refused (a
+    // symbolic link, a file, someone else's) or tempSubDir leaves the folder.
+    static QString GetNewTempFile(const QString& ext, const QString& tempSubDir = QString());
+    // The private temporary folder itself, created on the way; "" if refused.
+    static QString TempFolder();
+    // Removes the sub-folder tempSubDir of the user data folder with all it
+    // holds (a symbolic link is removed, not followed). "" and names that
+    // would leave the user data folder do nothing; failures are ignored.
+    static void DeleteTempDir(const QString& tempSubDir = QString());
+
+    // Unit conversions, in single precision with the operations in this order.
+    static float centimetersToPoints(float x); // x * 72 / 2.54
+    static float centimetersToInches(float x); // x / 2.54
+    static float pointsToCentimeters(float x); // x / 72 * 2.54
+    static float pointsToInches(float x);      // x / 72
+    static float inchesToCentimeters(float x); // x * 2.54
+    static float inchesToPoints(float x);      // x * 72
+    // The Euclidean distance, in single precision.
+    static float GetDistance(PointF p1, PointF p2);
+
+    // Modal save panels on the main thread; the chosen path, or nothing when
+    // the user cancelled.
+    static std::optional<QString> promptSavePdfFile();
+    static std::optional<QString> promptSavePPTXFile();
+
+    // Image cropping: the file is replaced, atomically, by a JPEG picture of
+    // the kept part. cropImage keeps the top-left part given by percentages
+    // (above 0, at most 100). cropImageFromTo keeps the part that starts
+    // leftmost pixels from the left at the top edge, of the given percentages
+    // of the picture's size, clipped to the picture; topmost has no effect.
+    static bool cropImage(const QString& imgPath, double imgWidthPerc, double imgHeightPerc);
+    static bool cropImageFromTo(const QString& imgPath, double leftmost, double topmost, double width, double height);
 };
 
 } // namespace zuvo

@@ -1,0 +1,16 @@
+// Colour swatches: small pictures of one colour for the macro code's lists.
+#include "ColorSwatch.h"
+#include "ExportGuard.h"
+
+#include <zuvo/addin.h>
+
+using namespace zuvo;
+
+extern "C" {
+
+void getImageFromColor(int32_t control)
+{
+    GuardedExport("getImageFromColor(control:)", [&] { ColorSwatch::Write(control); });
+}
+
+} // extern "C"

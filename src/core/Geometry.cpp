@@ -1,0 +1,106 @@
+#include "Geometry.h"
+
+#include "StaticHelper.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zuvo::Geometry {
+
+namespace {
+constexpr float Pi = std::numbers::pi_v<float>;
+}
+
+float FlipShapeNewPos(float position, float size, float axisSum)
+{
+    return axisSum - (position + size);
+}
+
+float ResizeShapeNewSize(bool isWidth, float size, float rotation, float factorH, float factorV)
+{
+    // The quarter turns are exact; everything else, other multiples of 90
+    // included, goes through the trigonometric functions.
+    float c, s;
+    if (rotation == 0) {
+        c = 1, s = 0;
+    } else if (rotation == 90) {
+        c = 0, s = 1;
+    } else if (rotation == 180) {
+        c = -1, s = 0;
+    } else if (rotation == 270) {
+        c = 0, s = -1;
+    } else {
+        const float radians = rotation * Pi / 180.0f;
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+    const float ac = std::fabs(c);
+    const float as = std::fabs(s);
+    if (isWidth)
+        return size + size * (factorH - 1) * ac + size * (factorV - 1) * as;
+    return size + size * (factorH - 1) * as + size * (factorV - 1) * ac;
+}
+
+float ResizeShapeNewPos(float position, float oldSize, float newSize, float factor, float reference)
+{
+    return factor * (position + oldSize / 2 - reference) - newSize / 2 + reference;
+}
+
+std::optional<PointF> GetPosOnCircle(PointF centre, float radius, float angle)
+{
+    if (radius == 0)
+        return std::nullopt;
+    const float a = angle - Pi / 2;
+    return PointF(centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a));
+}
+
+float GetAngleRadians(PointF vertex, PointF p1, PointF p2)
+{
+    const float d1 = StaticHelper::GetDistance(p1, p2);
+    const float d2 = StaticHelper::GetDistance(p2, vertex);
+    const float d3 = StaticHelper::GetDistance(p1, vertex);
+    if (d2 == 0 || d3 == 0)
+        return 0;
+    const float cosine = (d2 * d2 + d3 * d3 - d1 * d1) / (2 * d2 * d3);
+    const float angle = std::acos(std::round(cosine));
+    return std::isfinite(angle) ? angle : 0;
+}
+
+int32_t ResizeLineHead(int32_t size, float ratio)
+{
+    switch (size) {
+    case 1:
+        return -1;
+    case 2:
+        return ratio >= 0.77f ? 1 : -1;
+    case 3:
+        if (ratio >= 0.74f)
+            return 2;
+        if (ratio >= 0.57f)
+            return 1;
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+void ResizeGetNewPos(float& left, float& top, int32_t relativePosition, float newWidth, float newHeight,
+                     float oldWidth, float oldHeight)
+{
+    if (relativePosition & RelativePosMiddle)
+        left += (oldWidth - newWidth) / 2;
+    else if (relativePosition & RelativePosRight)
+        left += oldWidth - newWidth;
+    if (relativePosition & RelativePosCenter)
+        top += (oldHeight - newHeight) / 2;
+    else if (relativePosition & RelativePosBottom)
+        top += oldHeight - newHeight;
+}
+
+QRect ToBottomLeftOrigin(const QRect& frame, const QRect& primary)
+{
+    const int primaryBottom = primary.y() + primary.height();
+    return QRect(frame.x() - primary.x(), primaryBottom - (frame.y() + frame.height()), frame.width(), frame.height());
+}
+
+} // namespace zuvo::Geometry
