@@ -25,47 +25,49 @@ std::optional<AzureHelper::AzureSignInResult> AzureHelper::SignInResultFromRaw(i
 }
 
 // ---- Configuration ---------------------------------------------------------
+// Each value is made once and never destroyed: the client's build and sign-in
+// tasks may read them while the process exits.
 
 QString AzureHelper::ClientId()
 {
-    static const QString value = QStringLiteral(ZUVO_CLIENT_ID);
-    return value;
+    static const QString* value = new QString(QStringLiteral(ZUVO_CLIENT_ID));
+    return *value;
 }
 
 QString AzureHelper::TenantName()
 {
-    static const QString value = QStringLiteral(ZUVO_TENANT_NAME);
-    return value;
+    static const QString* value = new QString(QStringLiteral(ZUVO_TENANT_NAME));
+    return *value;
 }
 
 QString AzureHelper::AzureAdB2CHostname()
 {
-    static const QString value = TenantName() + QLatin1Char('.') + QStringLiteral(ZUVO_B2C_LOGIN_SUFFIX);
-    return value;
+    static const QString* value = new QString(TenantName() + QLatin1Char('.') + QStringLiteral(ZUVO_B2C_LOGIN_SUFFIX));
+    return *value;
 }
 
 QString AzureHelper::Tenant()
 {
-    static const QString value = QStringLiteral(ZUVO_TENANT_DOMAIN);
-    return value;
+    static const QString* value = new QString(QStringLiteral(ZUVO_TENANT_DOMAIN));
+    return *value;
 }
 
 QString AzureHelper::IdentityServiceUrl()
 {
-    static const QString value = [] {
+    static const QString* value = new QString([] {
         QString url = BuildSettings::DevelopmentOverride("ZUVO_IDENTITY_URL")
                           .value_or(QStringLiteral("https://") + AzureAdB2CHostname());
         while (url.endsWith(QLatin1Char('/')))
             url.chop(1);
         return url;
-    }();
-    return value;
+    }());
+    return *value;
 }
 
 QString AzureHelper::AuthorityBase()
 {
-    static const QString value = IdentityServiceUrl() + QStringLiteral("/tfp/") + Tenant() + QLatin1Char('/');
-    return value;
+    static const QString* value = new QString(IdentityServiceUrl() + QStringLiteral("/tfp/") + Tenant() + QLatin1Char('/'));
+    return *value;
 }
 
 QString AzureHelper::PolicySignInUpFor(ServerType type)
@@ -75,8 +77,8 @@ QString AzureHelper::PolicySignInUpFor(ServerType type)
 
 QString AzureHelper::PolicySignInUp()
 {
-    static const QString value = PolicySignInUpFor(AuthenticationManager::ServerToUse());
-    return value;
+    static const QString* value = new QString(PolicySignInUpFor(AuthenticationManager::ServerToUse()));
+    return *value;
 }
 
 QString AzureHelper::PolicyResetPassword()
@@ -86,20 +88,20 @@ QString AzureHelper::PolicyResetPassword()
 
 QString AzureHelper::AuthoritySignInUp()
 {
-    static const QString value = AuthorityBase() + PolicySignInUp();
-    return value;
+    static const QString* value = new QString(AuthorityBase() + PolicySignInUp());
+    return *value;
 }
 
 QString AzureHelper::AuthorityResetPassword()
 {
-    static const QString value = AuthorityBase() + PolicyResetPassword();
-    return value;
+    static const QString* value = new QString(AuthorityBase() + PolicyResetPassword());
+    return *value;
 }
 
 QString AzureHelper::RedirectUri()
 {
-    static const QString value = QStringLiteral("msal") + ClientId() + QStringLiteral("://auth");
-    return value;
+    static const QString* value = new QString(QStringLiteral("msal") + ClientId() + QStringLiteral("://auth"));
+    return *value;
 }
 
 // ---- The client ------------------------------------------------------------
