@@ -37,6 +37,15 @@ set(ZUVO_TENANT_DOMAIN "zuvotenant.directory.example" CACHE STRING "Identity ten
 set(ZUVO_PRODUCTION_API_APP "zuvoapi" CACHE STRING "API application identifier segment, production")
 set(ZUVO_STAGING_API_APP "15d7054b-a5db-4172-af92-4cd3daaa12ae" CACHE STRING "API application identifier segment, staging")
 set(ZUVO_DEVELOPMENT_API_APP "6a99f998-5d8e-47ea-8e0b-9bceea545a05" CACHE STRING "API application identifier segment, development")
+# The identity service: the B2C tenant's name, the host suffix of its sign-in
+# service (the authority host is <tenant name>.<suffix>) and the application
+# (client) id registered there. The authority's tenant is ZUVO_TENANT_DOMAIN.
+# Public values only: a public client has no secret.
+set(ZUVO_TENANT_NAME "zuvotenant" CACHE STRING "Identity tenant name")
+set(ZUVO_B2C_LOGIN_SUFFIX "login.zuvo.example" CACHE STRING "Host suffix of the identity tenant's sign-in service")
+set(ZUVO_CLIENT_ID "3f1c2a9e-7b4d-4e8a-9c51-2d6f0b8e4a17" CACHE STRING "Application (client) id at the identity service")
+# The installer package, fetched over https only.
+set(ZUVO_UPDATE_URL "https://www.zuvo.example/macos/zuvoInstaller.pkg" CACHE STRING "Address of the installer package")
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 if(ZUVO_WERROR)

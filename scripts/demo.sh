@@ -16,8 +16,19 @@ cmake --install build/dev >/dev/null
 demo_home="$root/build/dev/demo-home"
 mkdir -p "$demo_home"
 
+headless=0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  headless=1
+fi
+# Without a display nobody can press the sign-in page's button: the back end
+# approves the sign-in by itself.
+backend_flags=(--port 0)
+if [ "$headless" = 1 ]; then
+  backend_flags+=(--identity-auto-approve)
+fi
+
 backend_log="$root/build/dev/zuvo-backend.log"
-build/dev/bin/zuvo-backend --port 0 >"$backend_log" 2>&1 &
+build/dev/bin/zuvo-backend "${backend_flags[@]}" >"$backend_log" 2>&1 &
 backend_pid=$!
 trap 'kill "$backend_pid" 2>/dev/null || true' EXIT
 
@@ -38,9 +49,18 @@ export HOME="$demo_home"
 export ZUVO_SERVER_API_URL="$base"
 export ZUVO_SEARCH_SERVER_URL="$base"
 export ZUVO_IDENTITY_URL="$base"
+export ZUVO_UPDATE_URL="$base/macos/zuvoInstaller.pkg"
 export ZUVO_CONNECTIVITY_URLS="$base/connectivity/ipv4,$base/connectivity/ipv6"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  export QT_QPA_PLATFORM=offscreen
+# The sign-in page's web engine: its sandbox cannot run as root, and the
+# offscreen platform has no graphics card.
+chromium_flags=()
+if [ "$(id -u)" -eq 0 ]; then
+  chromium_flags+=(--no-sandbox)
 fi
+if [ "$headless" = 1 ]; then
+  export QT_QPA_PLATFORM=offscreen
+  chromium_flags+=(--disable-gpu)
+fi
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-${chromium_flags[*]}}"
 build/dev/bin/zuvo-host "$@"

@@ -127,6 +127,28 @@ ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
  * it opened is not reported. */
 ZUVO_API int32_t UninstallAddin(void);
 
+/* Receives the outcome of an update check or download: -1 true, 0 false. */
+typedef void (*ZuvoUpdateCompletion)(VbaBool succeeded);
+
+/* Asks the back end whether a newer version of the add-in exists. Returns 0
+ * at once (-1 and nothing started when completed is null); completed later
+ * receives -1 when the back end answered the check with a 2xx status, 0 on
+ * any other answer or failure. */
+ZUVO_API int32_t CheckForUpdates(ZuvoUpdateCompletion completed);
+
+/* Downloads the installer package (over https) into "/Updates/zuvo-Update.pkg"
+ * of the user data folder, replacing the previous one in one step. Returns 0
+ * at once (-1 and nothing started when completed is null); completed later
+ * receives -1 once the installer is stored, 0 when it is not (the previous
+ * one then stays). */
+ZUVO_API int32_t DownloadUpdate(ZuvoUpdateCompletion completed);
+
+/* Hands the downloaded installer to the desktop, which opens it with the
+ * application assigned to installer packages, and stores true under the
+ * setting "newVersion" so that the next start shows the release notes once.
+ * Returns 0; whether the installer opened is not reported. */
+ZUVO_API int32_t OpenUpdateFile(void);
+
 /* ------------------------------------------------------------------------
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */
@@ -142,6 +164,37 @@ ZUVO_API int32_t UninstallAddin(void);
 /* ------------------------------------------------------------------------
  * Sign-in and logging
  * ------------------------------------------------------------------------ */
+
+/* Receives the outcome of SignIn: success -1 exactly when result is 3, and
+ * the result: 0 unexpected error, 1 no internet, 2 wrong user name or
+ * password, 3 success, 5 canceled. */
+typedef void (*ZuvoSignInCompletion)(VbaBool success, int32_t result);
+/* Receives the outcome of SignInSilent: -1 signed in, 0 not. */
+typedef void (*ZuvoSilentSignInCompletion)(VbaBool success);
+/* Asks the macro code to start a sign-in. */
+typedef void (*ZuvoSignInRequest)(void);
+
+/* Starts the interactive sign-in: the sign-in page, unless the remembered
+ * user still has a token. Returns 0 at once (-1 and nothing started when
+ * completedDel is null); completedDel later receives the outcome. */
+ZUVO_API int32_t SignIn(ZuvoSignInCompletion completedDel);
+
+/* Starts the silent sign-in with the remembered user or the cached account,
+ * never showing a page. Returns 0 at once (-1 and nothing started when
+ * completedDel is null). A sign-in counts as under way until completedDel is
+ * called with the outcome. */
+ZUVO_API int32_t SignInSilent(ZuvoSilentSignInCompletion completedDel);
+
+/* Signs the user out: the signed-in user, the token and the remembered user
+ * are gone when it returns; the cached accounts are removed afterwards.
+ * Returns 0. */
+ZUVO_API int32_t SignOut(void);
+
+/* Stores the macro code's sign-in request, through which the add-in asks for
+ * a sign-in (the search-bar command while nobody is signed in). The store
+ * happens on a later pass of the main loop; a later call replaces it. Returns
+ * 0, or -1 when vbaSignInFun is null. */
+ZUVO_API int32_t setLogin(ZuvoSignInRequest vbaSignInFun);
 
 /* Logs message at level (1 Debug, 2 Info, 3 Error, 4 Fatal). The entry's
  * function text is "(VBA) " + functionName + " \n powerpoint version: " and

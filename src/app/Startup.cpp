@@ -4,6 +4,7 @@
 #include "ScrollWheelHandler.h"
 #include "SettingsHelper.h"
 #include "StaticHelper.h"
+#include "UpdateHelper.h"
 
 namespace zuvo {
 
@@ -21,15 +22,15 @@ void StaticHelper::InitializeAddin()
     // A sign-in is under way until the silent sign-in completes.
     AzureHelper::isSigningIn = true;
 
-    // Seam, sign-in client: AzureHelper::Initialize(), which builds the
-    // client in the background.
+    // The sign-in client is built in the background.
+    AzureHelper::Initialize();
 
     SettingsHelper::Initialize();
 
     // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
     // and writes them back at once.
 
-    // Seam, updates folder: UpdateHelper::Initialize().
+    UpdateHelper::Initialize();
 
     ScrollWheelHandler::Initialize();
 

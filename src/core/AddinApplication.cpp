@@ -15,6 +15,9 @@ bool AddinApplication::Ensure()
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The sign-in page's web engine shares graphics contexts with the
+    // application, which can only be asked for before the object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static int argc = 1;
     static char name[] = "zuvoAddinMac";
     static char* argv[] = {name, nullptr};

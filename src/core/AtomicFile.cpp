@@ -9,9 +9,18 @@ namespace zuvo {
 
 bool AtomicFile::Write(const QString& path, const QByteArray& bytes)
 {
+    return Write(path, bytes, {});
+}
+
+bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
+{
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return false;
+    if (permissions != QFileDevice::Permissions() && !file.setPermissions(permissions)) {
+        file.remove();
+        return false;
+    }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.remove();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace zuvo {
@@ -15,6 +16,9 @@ public:
 
     // False (and the old file untouched) when the folder is not writable.
     static bool Write(const QString& path, const QByteArray& bytes);
+    // The same, with the new file given these permissions before any byte
+    // is written.
+    static bool Write(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions);
 };
 
 } // namespace zuvo

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QNetworkRequest;
+class QUrl;
+
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -44,6 +47,30 @@ public:
     static QString LoggingAPI();
     // The template search server's base address.
     static QString SolrUrl();
+
+    // The bearer token and the request convention. Defined in the auth
+    // library, which owns the token.
+    //
+    // The signed-in user's access token, refreshed first when it is missing
+    // or expires within TokenRefreshMargin; "" when nobody is signed in or no
+    // token can be had within TokenWaitLimit. One refresh runs at a time and
+    // every other caller waits for it; none needs the main thread.
+    static QString GetAccessToken();
+    // Forgets the stored token; a refresh still running cannot store its
+    // result afterwards.
+    static void ResetToken();
+    // Never assigned: the picture loader's second attempt sends it.
+    static QString AzureAccessToken();
+    // True when a bearer token may go to that address: https with the back
+    // end's own scheme, host and port (in a Development build also plain http
+    // to a loopback back end). Never the template search server's address or
+    // one taken from a reply.
+    static bool SendsBearerTo(const QUrl& url);
+    // Adds "Authorization: Bearer <token>" when SendsBearerTo allows it.
+    static void AuthorizeRequest(QNetworkRequest& request);
+
+    static constexpr int TokenRefreshMarginSeconds = 120;
+    static constexpr int TokenWaitLimitMs = 70000;
 
     // Successful sign-ins in this process; only grows.
     static inline std::atomic<int> authenticatedCount{0};

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QSemaphore>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <condition_variable>
@@ -94,6 +95,40 @@ void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, con
                 reply->deleteLater();
                 if (completion)
                     completion(response);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void UrlSession::downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion)
+{
+    if (request.transferTimeout() == 0)
+        request.setTransferTimeout(DefaultTimeoutMs);
+    QNetworkAccessManager* manager = impl->thread.manager;
+    QMetaObject::invokeMethod(
+        manager,
+        [manager, request, directory, completion = std::move(completion)] {
+            auto file = std::make_shared<QTemporaryFile>(directory + QStringLiteral("/download.XXXXXX"));
+            auto written = std::make_shared<bool>(file->open());
+            QNetworkReply* reply = manager->get(request);
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, written] {
+                const QByteArray chunk = reply->readAll();
+                if (*written && file->write(chunk) != chunk.size())
+                    *written = false;
+            });
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, completion] {
+                const QByteArray rest = reply->readAll();
+                if (*written && file->write(rest) != rest.size())
+                    *written = false;
+                *written = *written && file->flush();
+                const UrlResponse response = ResponseOf(reply);
+                reply->deleteLater();
+                const QString path = *written ? file->fileName() : QString();
+                file->close();
+                if (completion)
+                    completion(response, path);
+                // The temporary file goes with its object, unless the
+                // completion moved it.
             });
         },
         Qt::QueuedConnection);

@@ -34,6 +34,13 @@ public:
     static UrlSession& shared();
 
     void dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body, Completion completion);
+
+    // A GET whose body is streamed into a new file in directory (not into
+    // the reply's body). The completion, on the network thread, receives the
+    // file's path, or "" when it could not be written; a file the completion
+    // has not moved away is deleted once it returns.
+    using DownloadCompletion = std::function<void(const UrlResponse&, const QString& file)>;
+    void downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion);
     // Sends and waits for the answer. Must not be called on the network thread.
     UrlResponse send(QNetworkRequest request, const QByteArray& method, const QByteArray& body = {});
 

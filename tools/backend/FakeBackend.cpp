@@ -1,5 +1,7 @@
 #include "FakeBackend.h"
 
+#include "IdentityProvider.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -47,6 +49,8 @@ FakeBackend::FakeBackend()
     http->set_keep_alive_max_count(1);
     addConnectivityRoutes();
     addLoggingRoutes();
+    addUpdateRoutes();
+    identityProvider = std::make_unique<IdentityProvider>(*this, *http);
 }
 
 FakeBackend::~FakeBackend()
@@ -82,6 +86,11 @@ void FakeBackend::stop()
 std::string FakeBackend::baseUrl() const
 {
     return "http://" + boundHost + ":" + std::to_string(boundPort);
+}
+
+IdentityProvider& FakeBackend::identity()
+{
+    return *identityProvider;
 }
 
 httplib::Server& FakeBackend::server()

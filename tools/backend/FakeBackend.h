@@ -16,6 +16,8 @@ class Server;
 
 namespace zuvo::backend {
 
+class IdentityProvider;
+
 struct RecordedRequest {
     std::string method;
     std::string path;   // without the query
@@ -65,6 +67,17 @@ public:
     // Logging requests waiting unanswered right now.
     int heldLoggingRequests() const;
 
+    // The identity service ("/tfp/<tenant>/<policy>/oauth2/v2.0/...").
+    IdentityProvider& identity();
+
+    // Updates: "/ReleaseNotes/CheckForUpdate" answers with updateStatus (200
+    // by default); "/macos/zuvoInstaller.pkg" serves the installer's bytes
+    // with its status.
+    void setUpdateCheckStatus(int status);
+    void setInstaller(const std::string& bytes, int status = 200);
+    // The installer's address at this back end.
+    std::string installerUrl() const;
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -74,6 +87,7 @@ private:
     void record(RecordedRequest request);
     void addConnectivityRoutes();
     void addLoggingRoutes();
+    void addUpdateRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;
@@ -91,6 +105,10 @@ private:
     std::chrono::milliseconds ipv6Delay{0};
     bool loggingHeld = false;
     int loggingWaiting = 0;
+    int updateStatus = 200;
+    int installerStatus = 200;
+    std::string installerBytes = "zuvo installer package";
+    std::unique_ptr<IdentityProvider> identityProvider;
 };
 
 } // namespace zuvo::backend

@@ -1,5 +1,6 @@
 // zuvo-backend: the loopback back end for the demo and for manual trials.
 #include "FakeBackend.h"
+#include "IdentityProvider.h"
 
 #include <csignal>
 #include <cstdio>
@@ -17,17 +18,23 @@ int main(int argc, char** argv)
 {
     int port = 0;
     std::string host = "127.0.0.1";
+    bool autoApprove = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc)
             port = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--host") == 0 && i + 1 < argc)
             host = argv[++i];
+        else if (std::strcmp(argv[i], "--identity-auto-approve") == 0)
+            autoApprove = true;
         else {
-            std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port N] [--identity-auto-approve]\n", argv[0]);
             return 2;
         }
     }
     zuvo::backend::FakeBackend backend;
+    // A scripted run has nobody to press the sign-in page's button.
+    if (autoApprove)
+        backend.identity().setOutcome(zuvo::backend::IdentityProvider::Outcome::Approve);
     if (backend.start(host, port) < 0) {
         std::fprintf(stderr, "zuvo-backend: cannot listen on %s:%d\n", host.c_str(), port);
         return 1;

@@ -14,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // The add-in's sign-in page runs in the web engine, which shares
+    // graphics contexts with the program: asked for before the program starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuvo-host"));
 

@@ -1,0 +1,79 @@
+// The bearer token's fast path: a fresh token is handed out without asking
+// the identity service, once per back-end request.
+#include "AuthenticationManager.h"
+#include "AzureHelper.h"
+#include "FakeBackend.h"
+#include "IdentityProvider.h"
+#include "OAuthProtocol.h"
+#include "UrlSession.h"
+
+#include <QApplication>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace zuvo;
+
+namespace {
+
+// Fetches the authorize address and hands back its redirect, without a window.
+identity::WebAuthenticator Headless()
+{
+    return [](const QUrl& url, const QString& redirectUri, std::function<void(identity::Expected<QUrl>)> done) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        UrlSession::shared().dataTask(request, "GET", {}, [redirectUri, done](const UrlResponse& response) {
+            for (const auto& [name, value] : response.headers) {
+                const QUrl location(QString::fromUtf8(value));
+                if (name.compare("Location", Qt::CaseInsensitive) == 0 && identity::IsRedirectTo(location, redirectUri)) {
+                    done(location);
+                    return;
+                }
+            }
+            done(identity::IdentityError(identity::IdentityError::Kind::Canceled, QStringLiteral("no redirect")));
+        });
+    };
+}
+
+void BM_GetAccessTokenFresh(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AuthenticationManager::GetAccessToken());
+}
+BENCHMARK(BM_GetAccessTokenFresh);
+
+void BM_AuthorizeRequest(benchmark::State& state)
+{
+    const QUrl url(AuthenticationManager::ServerApiUrl() + QStringLiteral("/api/Icons/Search"));
+    for (auto _ : state) {
+        QNetworkRequest request(url);
+        AuthenticationManager::AuthorizeRequest(request);
+        benchmark::DoNotOptimize(request);
+    }
+}
+BENCHMARK(BM_AuthorizeRequest);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home(QStringLiteral("/tmp/zuvo-bench-XXXXXX"));
+    qputenv("HOME", home.path().toUtf8());
+    backend::FakeBackend backend;
+    if (backend.start() < 0)
+        return 1;
+    backend.identity().setOutcome(backend::IdentityProvider::Outcome::Approve);
+    qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend.baseUrl()));
+    qputenv("ZUVO_IDENTITY_URL", QByteArray::fromStdString(backend.baseUrl()));
+    AzureHelper::Initialize();
+    AzureHelper::PublicClientApp()->setWebAuthenticator(Headless());
+    if (AzureHelper::SignInInteractive() != AzureHelper::AzureSignInResult::Success || AuthenticationManager::GetAccessToken().isEmpty())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

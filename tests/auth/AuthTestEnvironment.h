@@ -1,0 +1,99 @@
+#pragma once
+
+// What the sign-in suites share: a temporary home, the loopback back end
+// (which is also the identity service) and a sign-in page without a window,
+// which fetches the authorize address and hands back the redirect it answers
+// with. The addresses are fixed at their first use, so all of it is set up
+// once, before any test runs.
+
+#include "AuthenticationManager.h"
+#include "AzureHelper.h"
+#include "FakeBackend.h"
+#include "IdentityProvider.h"
+#include "Logger.h"
+#include "SettingsHelper.h"
+#include "TestSupport.h"
+#include "TokenCacheHelper.h"
+#include "UrlSession.h"
+
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zuvo::test {
+
+using Outcome = backend::IdentityProvider::Outcome;
+
+class AuthTestEnvironment : public ::testing::Environment {
+public:
+    static backend::FakeBackend& Backend()
+    {
+        static auto* backend = new backend::FakeBackend();
+        return *backend;
+    }
+
+    static backend::IdentityProvider& Identity() { return Backend().identity(); }
+
+    // The authorize endpoint's answer, followed as far as its redirect.
+    static identity::WebAuthenticator Headless()
+    {
+        return [](const QUrl& authorizeUrl, const QString& redirectUri, std::function<void(identity::Expected<QUrl>)> done) {
+            QNetworkRequest request(authorizeUrl);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            UrlSession::shared().dataTask(request, "GET", {}, [redirectUri, done](const UrlResponse& response) {
+                for (const auto& [name, value] : response.headers) {
+                    const QUrl location(QString::fromUtf8(value));
+                    if (name.compare("Location", Qt::CaseInsensitive) == 0 && identity::IsRedirectTo(location, redirectUri)) {
+                        done(location);
+                        return;
+                    }
+                }
+                // A page that waits for the user: the user closes it.
+                done(identity::IdentityError(identity::IdentityError::Kind::Canceled, QStringLiteral("closed")));
+            });
+        };
+    }
+
+    void SetUp() override
+    {
+        static QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        ASSERT_GT(Backend().start(), 0);
+        const QByteArray base = QByteArray::fromStdString(Backend().baseUrl());
+        qputenv("ZUVO_SERVER_API_URL", base);
+        qputenv("ZUVO_IDENTITY_URL", base);
+        qputenv("ZUVO_UPDATE_URL", QByteArray::fromStdString(Backend().installerUrl()));
+        Logger::Init();
+        SettingsHelper::Initialize();
+        AzureHelper::Initialize();
+        auto client = AzureHelper::PublicClientApp();
+        ASSERT_NE(client, nullptr);
+        client->setWebAuthenticator(Headless());
+    }
+};
+
+// Back to nobody signed in, no cached account and the default scripts.
+inline void ResetSignIn()
+{
+    AzureHelper::SignOut();
+    PumpUntil([] { return identity::TokenCacheHelper().entries().isEmpty(); });
+    auto& identity = AuthTestEnvironment::Identity();
+    identity.setOutcome(Outcome::Approve);
+    identity.setResetOutcome(Outcome::Approve);
+    identity.setStateOverride("");
+    // Tokens the client does not reuse from its memory, so that every silent
+    // request reaches the service, yet not due for a refresh.
+    identity.setTokenLifetime(std::chrono::seconds(200));
+    identity.setTokenDelay(std::chrono::milliseconds(0));
+    identity.setIdTokenPatch(nullptr);
+    identity.setOmitIdTokenOnRefresh(false);
+}
+
+inline QString Setting(const char* name)
+{
+    return SettingsHelper::GetSetting<QString>(QString::fromLatin1(name)).value_or(QStringLiteral("<none>"));
+}
+
+} // namespace zuvo::test
