@@ -2,11 +2,16 @@
 
 #include <zuvo/addin.h>
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace zuvo {
+
+class RibbonItem;
 
 // Process-wide services of the add-in; static members only.
 class StaticHelper {
@@ -15,6 +20,13 @@ public:
 
     // Start-up of the native half, run by the InitializeAddin export.
     static void InitializeAddin();
+
+    // The command registry, filled once by the built-in command table (the
+    // commands library defines them): every command by its id, and the
+    // commands the search bar offers, in registration order. Nothing is ever
+    // removed. Main thread only.
+    static QHash<QString, std::shared_ptr<RibbonItem>> RibbonItems;
+    static QList<std::shared_ptr<RibbonItem>> SearchBarItems;
 
     // Folders and facts about the installation. None ends with "/"; none is
     // created here. Every member but IsDevMode is computed once.
