@@ -153,6 +153,38 @@ ZUVO_API int32_t OpenUpdateFile(void);
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */
 
+/* A predicate of the macro code, asked on the main thread while a key is
+ * being pressed: -1 (any non-zero value) for yes, 0 for no. */
+typedef VbaBool (*ZuvoShortcutPredicate)(void);
+
+/* The macro code's action for a command, run on the main thread. */
+typedef void (*ZuvoCommandAction)(void);
+
+/* Sets up the command registry: the built-in commands (176, 170 of them
+ * offered in the search bar) with their default key sequences, and a monitor
+ * of the program's key presses that runs the command of a typed key sequence
+ * on a later pass of the main loop and keeps those keys from the program.
+ * Key sequences count only while a user is signed in and shortcutsEnabled
+ * says yes; keys without a modifier only while modifierFreeAllowed says yes
+ * too. A null predicate reads as no. The first call builds the registry and
+ * installs the monitor; a later call only replaces the two predicates.
+ * Returns 0. */
+ZUVO_API int32_t InitializeZuvoShortcuts(ZuvoShortcutPredicate shortcutsEnabled,
+                                         ZuvoShortcutPredicate modifierFreeAllowed);
+
+/* Binds action to the command with that id when the command has no action
+ * yet (the search-bar command and the ten commands that hand the program its
+ * own formatting shortcuts keep theirs), and names the command's icon
+ * (imageName trimmed; a blank one gives "beta"). An id that is not
+ * registered changes nothing; an empty one is logged. Returns 0, or -1
+ * (nothing changed) for a null id, action or imageName. */
+ZUVO_API int32_t SetzuvoShortcutAction(const ZuvoChar* id, ZuvoCommandAction action, const ZuvoChar* imageName);
+
+/* Runs the command with that id (exact, case-sensitive) on a later pass of
+ * the main loop, after the caller has returned. An unknown id is logged as
+ * "Id Not Found: " + id. Returns 0, or -1 for a null id. */
+ZUVO_API int32_t CallActionById(const ZuvoChar* idPtr);
+
 /* ------------------------------------------------------------------------
  * Search bar
  * ------------------------------------------------------------------------ */
@@ -209,6 +241,11 @@ ZUVO_API int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMino
 /* ------------------------------------------------------------------------
  * Settings, version and environment
  * ------------------------------------------------------------------------ */
+
+/* The one modifier key held alone at this moment: 8 Option, 16 Command,
+ * 4 Control, 2 Shift; 0 for none, several, or any other flag with it. The
+ * Fn key (1) is not reported on this platform. */
+ZUVO_API int32_t GetPressedModifier(void);
 
 /* Writes the four parts of the add-in's version into *version ("99.99.99.99"
  * when the program folder holds no version). Returns 0, or -1 for a null
@@ -462,6 +499,18 @@ ZUVO_API int32_t RegexMatchGetResult(RegexMatchStruct* buffer, int32_t count);
  * bufferSize, an empty or invalid find, or a search past its time limit. */
 ZUVO_API int32_t RegexReplace(const ZuvoChar* text, const ZuvoChar* find, const ZuvoChar* replacement,
                               ZuvoChar* output, int32_t bufferSize);
+
+/* Reports one fact about the program's current selection, for the search
+ * bar. Kinds 0 to 4 and 18 set a flag (value 0 false, any other true):
+ * 0 icons can be changed, 1 agenda, 2 text for generative rewriting,
+ * 3 slides resized, 4 a stamp can be edited, 18 connectors. Kinds 5 to 17
+ * with value 1 add a context key (other values do nothing): 5 text or text
+ * box, 6 resized slide, 7 icons to enclose, 8 align left, 9 align middle,
+ * 10 align top, 11 align centre, 12 align as process, 13 align as matrix,
+ * 14 group, 15 nothing selected (clears the keys first), 16 icons to change,
+ * 17 a stamp. Every kind outside 5 to 17 then clears the context keys, all
+ * but "resized slide", which stays once reported. */
+ZUVO_API void setEnabled(int32_t kind, int32_t value);
 
 /* ------------------------------------------------------------------------
  * Tool windows

@@ -1,6 +1,8 @@
 // Log entries of the macro code.
 #include "ExportGuard.h"
 #include "Logger.h"
+#include "SearchbarHelper.h"
+#include "StaticHelper.h"
 #include "UnsafeHelper.h"
 
 #include <zuvo/addin.h>
@@ -38,9 +40,9 @@ int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMinor, int32_
             + QString::number(versionMajor) + QLatin1Char('.') + QString::number(versionMinor) + QLatin1Char('.')
             + QString::number(versionBuild);
         Logger::Log(*logLevel, text, function);
-        // Seam, last used command: an Info entry whose function name is a
-        // registered command id (StaticHelper::RibbonItems) counts as a use of
-        // that command: SearchbarHelper::lastUsedFeature(id).
+        // An Info entry about a command counts as a use of it.
+        if (*logLevel == Logger::LogLevel::Info && StaticHelper::RibbonItems.contains(name))
+            SearchbarHelper::lastUsedFeature(name);
         return int32_t(0);
     });
 }

@@ -1,5 +1,6 @@
 #include "ExportGuard.h"
 #include "Logger.h"
+#include "SearchbarHelper.h"
 #include "SmartHelper.h"
 #include "UnsafeHelper.h"
 
@@ -41,6 +42,8 @@ int32_t AlignMatrix(ShapeModelStruct* selectedShapesPtr, int32_t shapesCount, in
             return int32_t(-1);
         }
         UnsafeHelper::WriteArrayToPtr(records, selectedShapesPtr);
+        // Its follow-up commands come first in the search bar now.
+        SearchbarHelper::lastUsedFeature(QStringLiteral("btnAlignInMatrix"));
         return int32_t(0);
     });
 }

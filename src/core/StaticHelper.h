@@ -2,14 +2,19 @@
 
 #include <zuvo/addin.h>
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include "PointF.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zuvo {
+
+class RibbonItem;
 
 // Process-wide services of the add-in; static members only.
 class StaticHelper {
@@ -18,6 +23,13 @@ public:
 
     // Start-up of the native half, run by the InitializeAddin export.
     static void InitializeAddin();
+
+    // The command registry, filled once by the built-in command table (the
+    // commands library defines them): every command by its id, and the
+    // commands the search bar offers, in registration order. Nothing is ever
+    // removed. Main thread only.
+    static QHash<QString, std::shared_ptr<RibbonItem>> RibbonItems;
+    static QList<std::shared_ptr<RibbonItem>> SearchBarItems;
 
     // Folders and facts about the installation. None ends with "/"; none is
     // created here. Every member but IsDevMode is computed once.

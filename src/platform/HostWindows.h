@@ -65,12 +65,12 @@ public:
     static void StartTracking();
 };
 
-// ShortcutManager.MainWindowNumber and ShortcutManager.MainWindowTitle: the
-// presentation program's main window as the host half last had it recorded
-// (SetMainWindowNumber). They belong to the command registry, whose key-down
-// handling also writes the title.
+// The presentation program's main window as the host half last had it
+// recorded (SetMainWindowNumber): -1 and "" before. The command registry
+// shows them as ShortcutManager::MainWindowNumber and MainWindowTitle; its
+// key-down handling also writes the title.
 struct ShortcutManagerMainWindow {
-    static inline qint64 MainWindowNumber = 0;
+    static inline qint64 MainWindowNumber = -1;
     static inline QString MainWindowTitle;
 };
 

@@ -21,6 +21,11 @@ HostWindow::HostWindow(QWidget* parent)
     resize(900, 760);
 }
 
+QWidget* HostWindow::slideArea() const
+{
+    return slideView;
+}
+
 void HostWindow::slideChanged()
 {
     slideView->update();

@@ -18,6 +18,8 @@ public:
     // The slide in the document window, and its redraw after a change.
     Slide& slide() { return currentSlide; }
     void slideChanged();
+    // Where the user works on the slide, and types its shortcuts.
+    QWidget* slideArea() const;
 
 private:
     Slide currentSlide;

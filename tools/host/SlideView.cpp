@@ -28,6 +28,7 @@ void DrawShape(QPainter& painter, const SlideShape& shape, const QColor& fill)
 SlideView::SlideView(const Slide& slide, QWidget* parent)
     : QWidget(parent), slide(slide)
 {
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 270);
 }
 

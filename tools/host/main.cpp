@@ -6,6 +6,7 @@
 #include "AddinLibrary.h"
 #include "GridMacros.h"
 #include "HostWindow.h"
+#include "ShortcutMacros.h"
 #include "Tour.h"
 
 #include <QApplication>
@@ -61,5 +62,7 @@ int main(int argc, char** argv)
         window.report(QStringLiteral("host: InitializeAddin() -> %1").arg(initialize()));
     HostContext context{addin, window};
     GridMacros::Install(context);
+    ShortcutMacros::Install(context);
+    window.slideArea()->setFocus();
     return app.exec();
 }

@@ -1,0 +1,16 @@
+// The selection context the host half reports for the search bar.
+#include "EnabledShortcutsModel.h"
+#include "ExportGuard.h"
+
+#include <zuvo/addin.h>
+
+using namespace zuvo;
+
+extern "C" {
+
+void setEnabled(int32_t kind, int32_t value)
+{
+    GuardedExport("setEnabled(kind:value:)", [&] { EnabledShortcutsModel::setEnabled(kind, value); });
+}
+
+} // extern "C"
