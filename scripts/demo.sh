@@ -12,8 +12,10 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 cmake --install build/dev >/dev/null
 
-# The demo keeps its user data out of the real home folder.
-demo_home="$root/build/dev/demo-home"
+# The demo keeps its user data out of the real home folder, in a home of its
+# own directly below /tmp (the user data folder lies below the first two
+# folders of the home), kept between runs.
+demo_home="/tmp/zuvo-demo-$(id -u)"
 mkdir -p "$demo_home"
 
 headless=0
