@@ -127,6 +127,11 @@ ZUVO_API int32_t UnHookMouseWheel(int64_t windowNumber);
  * it opened is not reported. */
 ZUVO_API int32_t UninstallAddin(void);
 
+/* Shows, in a window of its own, the back end's release notes from the
+ * running version on, and returns once the window is on screen. Each call
+ * opens one more window; closeAllWindows closes them. */
+ZUVO_API void showReleaseNotes(void);
+
 /* ------------------------------------------------------------------------
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */

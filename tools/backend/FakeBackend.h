@@ -65,6 +65,11 @@ public:
     // Logging requests waiting unanswered right now.
     int heldLoggingRequests() const;
 
+    // Release notes: "/ReleaseNotes/Retrieve?fromVersion=...&OS=..." answers
+    // a small page, titled "Release notes", listing the versions after
+    // fromVersion; 400 without fromVersion.
+    static std::string ReleaseNotesTitle() { return "Release notes"; }
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -74,6 +79,7 @@ private:
     void record(RecordedRequest request);
     void addConnectivityRoutes();
     void addLoggingRoutes();
+    void addReleaseNotesRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;

@@ -1,0 +1,17 @@
+// The release notes of the running version.
+#include "ExportGuard.h"
+#include "ReleaseNotesView.h"
+#include "StaticHelper.h"
+
+#include <zuvo/addin.h>
+
+using namespace zuvo;
+
+extern "C" {
+
+void showReleaseNotes(void)
+{
+    GuardedExport("showReleaseNotes()", [] { showReleaseNotess::Show(StaticHelper::CurrentVersion()); });
+}
+
+} // extern "C"
