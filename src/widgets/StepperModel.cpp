@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace zuvo {
 
@@ -43,11 +43,13 @@ std::optional<QString> StepperModel::Format(double number)
 {
     if (!std::isfinite(number))
         return std::nullopt;
-    // printf rounds the exact binary value, and an exact tie to even. The
-    // largest finite double has 309 digits before the point.
+    // Rounded as printf rounds the exact binary value (an exact tie to
+    // even), but never in the C library's locale, which a program may have
+    // set to one with a decimal comma. The largest double has 309 digits
+    // before the point.
     std::array<char, 400> digits{};
-    std::snprintf(digits.data(), digits.size(), "%.3f", number);
-    QString result = QString::fromLatin1(digits.data());
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed, 3);
+    QString result = QString::fromLatin1(digits.data(), static_cast<qsizetype>(written.ptr - digits.data()));
     while (result.endsWith(QLatin1Char('0')))
         result.chop(1);
     if (result.endsWith(QLatin1Char('.')))
