@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -18,6 +19,7 @@ namespace {
 
 struct Monitor {
     quint64 id = 0;
+    MonitorRank rank = MonitorRank::Normal;
     EventMonitor::KeyDownHandler keyDown;
     EventMonitor::ScrollWheelHandler scrollWheel;
     bool removed = false;
@@ -239,7 +241,9 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (State().monitors.empty())
+        // A press whose shortcut check was swallowed by a monitor that is
+        // gone since is swallowed all the same.
+        if (State().monitors.empty() && !State().pendingPress)
             return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -264,18 +268,22 @@ quint64 Add(std::shared_ptr<Monitor> monitor)
     HubState& state = State();
     monitor->id = state.nextId++;
     const quint64 id = monitor->id;
-    state.monitors.push_back(std::move(monitor));
+    // After every monitor of the same or an earlier rank.
+    const auto before = std::find_if(state.monitors.begin(), state.monitors.end(),
+                                     [&](const std::shared_ptr<Monitor>& m) { return m->rank > monitor->rank; });
+    state.monitors.insert(before, std::move(monitor));
     return id;
 }
 
 } // namespace
 
-EventMonitor::Handle EventMonitor::AddLocalKeyDownMonitor(KeyDownHandler handler)
+EventMonitor::Handle EventMonitor::AddLocalKeyDownMonitor(KeyDownHandler handler, MonitorRank rank)
 {
     if (!handler)
         return {};
     auto monitor = std::make_shared<Monitor>();
     monitor->keyDown = std::move(handler);
+    monitor->rank = rank;
     return Handle(Add(std::move(monitor)));
 }
 

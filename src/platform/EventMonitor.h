@@ -33,10 +33,16 @@ struct ScrollWheelEvent {
     QWindow* window = nullptr; // the top-level window the event belongs to
 };
 
+// Where a monitor runs among the others. The window key monitor of the tool
+// windows runs early, so that a window on screen has its Escape, Return and
+// arrow keys before any other monitor (the shortcuts among them) sees them.
+enum class MonitorRank { Early, Normal };
+
 // The application's local event monitors: one event filter on the application
 // object, installed once, in front of every window of the process. Monitors
-// run in the order they were added; once one swallows an event, the later
-// ones do not see it. Everything here belongs to the main thread.
+// run by rank, those of one rank in the order they were added; once one
+// swallows an event, the later ones do not see it. Everything here belongs to
+// the main thread.
 class EventMonitor {
 public:
     using KeyDownHandler = std::function<MonitorResult(const KeyDownEvent&)>;
@@ -57,7 +63,7 @@ public:
 
     EventMonitor() = delete;
 
-    static Handle AddLocalKeyDownMonitor(KeyDownHandler handler);
+    static Handle AddLocalKeyDownMonitor(KeyDownHandler handler, MonitorRank rank = MonitorRank::Normal);
     static Handle AddLocalScrollWheelMonitor(ScrollWheelHandler handler);
     // Removes the monitor and empties the handle. A monitor removed while an
     // event is being shown to the monitors does not see that event any more.

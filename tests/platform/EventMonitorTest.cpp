@@ -140,6 +140,26 @@ TEST_F(Monitors, MonitorsRunInOrderAndASwallowedKeyGoesNowhere)
     EXPECT_EQ(program.frame->keys, 1);
 }
 
+TEST_F(Monitors, EarlyMonitorsRunFirstWhenEverTheyWereAdded)
+{
+    ProgramWindow program;
+    std::vector<std::string> calls;
+    auto add = [&](const char* name, MonitorRank rank) {
+        keep(EventMonitor::AddLocalKeyDownMonitor(
+            [&calls, name](const KeyDownEvent&) {
+                calls.push_back(name);
+                return MonitorResult::Pass;
+            },
+            rank));
+    };
+    add("normal 1", MonitorRank::Normal);
+    add("early 1", MonitorRank::Early);
+    add("normal 2", MonitorRank::Normal);
+    add("early 2", MonitorRank::Early);
+    PressKey(program.child, Qt::Key_P);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early 1", "early 2", "normal 1", "normal 2"}));
+}
+
 TEST_F(Monitors, ASwallowedKeyNeverRunsTheProgramsShortcut)
 {
     ProgramWindow program;
@@ -180,6 +200,23 @@ TEST_F(Monitors, AKeyAWidgetClaimsBeforeTheShortcutsIsSeenOnce)
     PressKey(field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(field->selectedText(), QStringLiteral("some text"));
+}
+
+TEST_F(Monitors, AMonitorThatRemovesItselfStillSwallowsTheKeyItTook)
+{
+    ProgramWindow program;
+    EventMonitor::Handle* self = nullptr;
+    handles.reserve(4);
+    self = &keep(EventMonitor::AddLocalKeyDownMonitor([&](const KeyDownEvent&) {
+        EventMonitor::RemoveMonitor(*self);
+        return MonitorResult::Swallow;
+    }));
+    PressKey(program.child, Qt::Key_Escape);
+    EXPECT_EQ(EventMonitor::MonitorCount(), 0);
+    EXPECT_EQ(program.child->keys, 0);
+    EXPECT_EQ(program.frame->keys, 0);
+    PressKey(program.child, Qt::Key_Escape);
+    EXPECT_EQ(program.child->keys, 1);
 }
 
 TEST_F(Monitors, KeysPostedToAWidgetAreSeenOnce)
