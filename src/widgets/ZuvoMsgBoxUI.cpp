@@ -140,7 +140,12 @@ ZuvoMsgBoxUI::ZuvoMsgBoxUI(QString title, QString message, int64_t alertType, QS
             highlight.pointerOnSecondary(inside, selection);
             refreshButtons();
         };
-        connect(button, &QPushButton::clicked, this, &ZuvoMsgBoxUI::cancel);
+        // A click is made with the pointer on the button, whether or not
+        // the pointer's arrival was reported (a touch, a synthetic click).
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            button->onPointer(true);
+            cancel();
+        });
         secondary = button;
     }
     auto* button = new MsgBoxButton(primaryTitle, buttonSize, this);
@@ -149,7 +154,10 @@ ZuvoMsgBoxUI::ZuvoMsgBoxUI(QString title, QString message, int64_t alertType, QS
         highlight.pointerOnPrimary(inside, selection);
         refreshButtons();
     };
-    connect(button, &QPushButton::clicked, this, &ZuvoMsgBoxUI::cancel);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        button->onPointer(true);
+        cancel();
+    });
     primary = button;
     row->addStretch();
     if (secondary != nullptr)
@@ -192,6 +200,7 @@ void ZuvoMsgBoxUI::showEvent(QShowEvent* event)
     StaticHelper::ForceInvokeOnMainThread(false, [box = QPointer<ZuvoMsgBoxUI>(this)] {
         if (box == nullptr || box->answered || !box->isVisible())
             return;
+        box->keysStarted = true;
         KeyEventMonitor::shared().startMonitoring([box] { if (box) box->close(); },
                                                   [box] { if (box) box->cancel(); },
                                                   [box] { if (box) box->leftKeyEvent(); },

@@ -24,6 +24,9 @@ namespace zuvo {
 // thread only.
 class ZuvoMsgBoxUI : public QWidget {
     Q_OBJECT
+    // True from the moment the box's keys are monitored until it is
+    // answered or closed.
+    Q_PROPERTY(bool takesKeys READ takesKeys)
 public:
     static constexpr int Width = 400;
 
@@ -42,6 +45,7 @@ public:
     bool primaryHovered() const { return highlight.primaryHovered(); }
     bool secondaryHovered() const { return highlight.secondaryHovered(); }
     bool isFocused() const { return focused; }
+    bool takesKeys() const { return keysStarted && !answered; }
     QPushButton* primaryButton() const { return primary; }
     QPushButton* secondaryButton() const { return secondary; } // nullptr in a one-button box
 
@@ -106,6 +110,7 @@ private:
     bool focused = false;
     bool shown = false;
     bool answered = false;
+    bool keysStarted = false;
     QPushButton* primary = nullptr;
     QPushButton* secondary = nullptr;
 };
