@@ -89,6 +89,8 @@ ReleaseNotesView::ReleaseNotesView(QString fromVersion, std::function<void()> on
     WebViewModel* made = makeViewModel ? makeViewModel() : nullptr;
     if (made != nullptr && made->parent() == nullptr)
         made->setParent(this);
+    if (made != nullptr)
+        made->setObjectName(QStringLiteral("viewModel"));
     model = made;
 
     auto* layout = new QVBoxLayout(this);

@@ -50,6 +50,7 @@ private:
 // closes its own window when the notes close.
 class showReleaseNotess : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString fromVersion READ fromVersion CONSTANT)
 public:
     explicit showReleaseNotess(QString fromVersion, QWidget* parent = nullptr);
 

@@ -11,18 +11,19 @@ namespace zuvo {
 namespace {
 
 // Every web view of the add-in that still exists. The web engine must see
-// its pages go before it shuts down with the application object.
+// their pages go before it shuts down with the application object; the
+// views themselves stay, with the windows they are in.
 QSet<QWebEngineView*>& LiveViews()
 {
     static auto* views = new QSet<QWebEngineView*>;
     return *views;
 }
 
-void DeleteLiveViews()
+void DeleteLivePages()
 {
     const QSet<QWebEngineView*> views = std::exchange(LiveViews(), {});
     for (QWebEngineView* view : views)
-        delete view;
+        delete view->page();
 }
 
 void Track(QWebEngineView* view)
@@ -31,7 +32,7 @@ void Track(QWebEngineView* view)
     // registers), so that it runs before it.
     static bool registered = false;
     if (!registered) {
-        qAddPostRoutine(DeleteLiveViews);
+        qAddPostRoutine(DeleteLivePages);
         registered = true;
     }
     LiveViews().insert(view);
