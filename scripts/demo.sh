@@ -40,7 +40,15 @@ export ZUVO_SEARCH_SERVER_URL="$base"
 export ZUVO_IDENTITY_URL="$base"
 export ZUVO_CONNECTIVITY_URLS="$base/connectivity/ipv4,$base/connectivity/ipv6"
 
+webengine_flags=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
+  webengine_flags="--disable-gpu"
 fi
+# The web views' engine refuses to run its sandbox as root (a container).
+if [ "$(id -u)" -eq 0 ]; then
+  webengine_flags="--no-sandbox $webengine_flags"
+fi
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-$webengine_flags}"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.webenginecontext.info=false}"
 build/dev/bin/zuvo-host "$@"
