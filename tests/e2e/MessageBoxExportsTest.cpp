@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +25,20 @@ using namespace zuvo::test;
 
 namespace {
 
-// The box whose window is active: the innermost one.
+// The box of the innermost modal window (the one shown last), as soon as it
+// is shown, whether or not the platform has activated it yet.
 QWidget* ActiveBox()
 {
-    QWidget* active = QApplication::activeWindow();
-    if (active == nullptr)
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == nullptr)
         return nullptr;
-    QWidget* box = active->findChild<QWidget*>(QStringLiteral("ZuvoMsgBoxUI"));
-    return box != nullptr && box->isVisible() ? box : nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() != modal)
+            continue;
+        QWidget* box = window->findChild<QWidget*>(QStringLiteral("ZuvoMsgBoxUI"));
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    }
+    return nullptr;
 }
 
 bool TakesKeys(QWidget* box)
@@ -95,24 +103,23 @@ protected:
     int32_t Show(int32_t buttons, const std::function<void(QWidget*)>& act, int32_t alertType = 2,
                  const QString& title = QStringLiteral("Title"), const QString& message = QStringLiteral("Message"))
     {
-        acted = false;
+        auto shown = std::make_shared<QPointer<QWidget>>();
         WhenReady([] { return TakesKeys(ActiveBox()); },
-                  [this, act] {
-                      acted = true;
-                      act(ActiveBox());
+                  [shown, act] {
+                      *shown = ActiveBox();
+                      act(*shown);
                   });
         const std::u16string t = Utf16(title);
         const std::u16string m = Utf16(message);
         show(t.c_str(), m.c_str(), alertType, buttons);
-        EXPECT_TRUE(acted) << "showZuvoMsgBox returned before the box was answered";
-        EXPECT_EQ(ActiveBox(), nullptr) << "the box is still open";
+        EXPECT_FALSE(shown->isNull()) << "showZuvoMsgBox returned before the box was answered";
+        EXPECT_TRUE(shown->isNull() || !(*shown)->isVisible()) << "the box is still open";
         return get();
     }
 
     decltype(&showZuvoMsgBox) show = ZUVO_EXPORT_FN(showZuvoMsgBox);
     decltype(&getZuvoMsgBox) get = ZUVO_EXPORT_FN(getZuvoMsgBox);
     QTimer watchdog;
-    bool acted = false;
 };
 
 // Runs first: no box has closed in this process yet.
