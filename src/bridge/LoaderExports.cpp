@@ -2,6 +2,7 @@
 #include "ExportGuard.h"
 #include "LoaderUI.h"
 #include "StaticHelper.h"
+#include "WindowApplication.h"
 
 #include <zuvo/addin.h>
 
@@ -12,7 +13,8 @@ extern "C" {
 void showLoader(void)
 {
     GuardedExport("showLoader()", [] {
-        StaticHelper::ForceInvokeOnMainThread(true, [] { LoaderUI::show(QStringLiteral("Loader_01.png")); });
+        if (CanShowWindows())
+            StaticHelper::ForceInvokeOnMainThread(true, [] { LoaderUI::show(QStringLiteral("Loader_01.png")); });
     });
 }
 
@@ -24,7 +26,8 @@ void closeLoader(void)
 void showInstallerLoader(void)
 {
     GuardedExport("showInstallerLoader()", [] {
-        StaticHelper::ForceInvokeOnMainThread(true, [] { LoaderUI::show(QStringLiteral("Installer.png")); });
+        if (CanShowWindows())
+            StaticHelper::ForceInvokeOnMainThread(true, [] { LoaderUI::show(QStringLiteral("Installer.png")); });
     });
 }
 

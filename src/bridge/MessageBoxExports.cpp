@@ -5,6 +5,7 @@
 #include "StaticHelper.h"
 #include "UnsafeHelper.h"
 #include "View.h"
+#include "WindowApplication.h"
 #include "ZuvoMsgBoxUI.h"
 
 #include <zuvo/addin.h>
@@ -40,7 +41,7 @@ extern "C" {
 void showZuvoMsgBox(const ZuvoChar* title, const ZuvoChar* message, int32_t alertType, int32_t buttons)
 {
     GuardedExport("showZuvoMsgBox(title:message:alertType:buttons:)", [&] {
-        if (title == nullptr || message == nullptr)
+        if (title == nullptr || message == nullptr || !CanShowWindows())
             return;
         ExportedMethodsState::zuvoMsgBoxCalled = true;
         const auto [primary, secondary] = ButtonTitles(buttons);
@@ -58,7 +59,10 @@ int32_t getZuvoMsgBox(void)
 
 void popup(void)
 {
-    GuardedExport("popup()", [] { ExportedMethods::showPopup(StaticHelper::UserDataPath()); });
+    GuardedExport("popup()", [] {
+        if (CanShowWindows())
+            ExportedMethods::showPopup(StaticHelper::UserDataPath());
+    });
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 #include "ExportGuard.h"
 #include "ReleaseNotesView.h"
 #include "StaticHelper.h"
+#include "WindowApplication.h"
 
 #include <zuvo/addin.h>
 
@@ -11,7 +12,10 @@ extern "C" {
 
 void showReleaseNotes(void)
 {
-    GuardedExport("showReleaseNotes()", [] { showReleaseNotess::Show(StaticHelper::CurrentVersion()); });
+    GuardedExport("showReleaseNotes()", [] {
+        if (CanShowWindows())
+            showReleaseNotess::Show(StaticHelper::CurrentVersion());
+    });
 }
 
 } // extern "C"
