@@ -133,11 +133,14 @@ ZuvoMsgBoxUI::ZuvoMsgBoxUI(QString title, QString message, int64_t alertType, QS
     row->setSpacing(8);
     const bool twoButtons = !secondaryTitle.isEmpty();
     const QSize buttonSize = twoButtons ? QSize(150, 30) : QSize(320, 30);
-    if (twoButtons) {
-        auto* button = new MsgBoxButton(secondaryTitle, buttonSize, this);
-        button->setObjectName(QStringLiteral("secondaryButton"));
-        button->onPointer = [this](bool inside) {
-            highlight.pointerOnSecondary(inside, selection);
+    auto makeButton = [&](const QString& title, const QString& name, bool isPrimary) {
+        auto* button = new MsgBoxButton(title, buttonSize, this);
+        button->setObjectName(name);
+        button->onPointer = [this, isPrimary](bool inside) {
+            if (isPrimary)
+                highlight.pointerOnPrimary(inside, selection);
+            else
+                highlight.pointerOnSecondary(inside, selection);
             refreshButtons();
         };
         // A click is made with the pointer on the button, whether or not
@@ -146,19 +149,11 @@ ZuvoMsgBoxUI::ZuvoMsgBoxUI(QString title, QString message, int64_t alertType, QS
             button->onPointer(true);
             cancel();
         });
-        secondary = button;
-    }
-    auto* button = new MsgBoxButton(primaryTitle, buttonSize, this);
-    button->setObjectName(QStringLiteral("primaryButton"));
-    button->onPointer = [this](bool inside) {
-        highlight.pointerOnPrimary(inside, selection);
-        refreshButtons();
+        return button;
     };
-    connect(button, &QPushButton::clicked, this, [this, button] {
-        button->onPointer(true);
-        cancel();
-    });
-    primary = button;
+    if (twoButtons)
+        secondary = makeButton(secondaryTitle, QStringLiteral("secondaryButton"), false);
+    primary = makeButton(primaryTitle, QStringLiteral("primaryButton"), true);
     row->addStretch();
     if (secondary != nullptr)
         row->addWidget(secondary);
