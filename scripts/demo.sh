@@ -65,4 +65,5 @@ if [ "$headless" = 1 ]; then
   chromium_flags+=(--disable-gpu)
 fi
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-${chromium_flags[*]}}"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.webenginecontext.info=false}"
 build/dev/bin/zuvo-host "$@"

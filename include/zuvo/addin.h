@@ -149,6 +149,11 @@ ZUVO_API int32_t DownloadUpdate(ZuvoUpdateCompletion completed);
  * Returns 0; whether the installer opened is not reported. */
 ZUVO_API int32_t OpenUpdateFile(void);
 
+/* Shows, in a window of its own, the back end's release notes from the
+ * running version on, and returns once the window is on screen. Each call
+ * opens one more window; closeAllWindows closes them. */
+ZUVO_API void showReleaseNotes(void);
+
 /* ------------------------------------------------------------------------
  * Commands and shortcuts
  * ------------------------------------------------------------------------ */
@@ -192,6 +197,27 @@ ZUVO_API int32_t CallActionById(const ZuvoChar* idPtr);
 /* ------------------------------------------------------------------------
  * Message boxes and diagnostics
  * ------------------------------------------------------------------------ */
+
+/* Shows the add-in's message box, modally, above any modal window of the
+ * add-in that is open, and returns when it has closed. title and message are
+ * shown as they are; alertType 1 shows the info icon, any other value the
+ * warning icon. buttons picks the buttons, primary (right) and secondary:
+ * 0 "Ok"; 1 "Ok" and "Cancel"; 2 "Yes" and "No"; 3 "Current Slide" and
+ * "All Slides"; 4 "Sign In"; any other value "Ok". Answering the "Sign In"
+ * box with its button or Return then calls the sign-in request stored with
+ * setLogin, if one is stored. Read the answer with getZuvoMsgBox. A null
+ * text shows nothing. */
+ZUVO_API void showZuvoMsgBox(const ZuvoChar* title, const ZuvoChar* message, int32_t alertType, int32_t buttons);
+
+/* The answer of the last message box that closed: 1 for its primary button
+ * (a click, or Return while it was highlighted), 0 for the secondary button,
+ * Escape or a box closed without an answer, -1 before any box has closed.
+ * Also written to standard output as a line. Reading it changes nothing. */
+ZUVO_API int32_t getZuvoMsgBox(void);
+
+/* Shows a plain alert with the path of the add-in's user data folder and
+ * returns when it is dismissed. */
+ZUVO_API void popup(void);
 
 /* ------------------------------------------------------------------------
  * Sign-in and logging
@@ -515,6 +541,23 @@ ZUVO_API void setEnabled(int32_t kind, int32_t value);
 /* ------------------------------------------------------------------------
  * Tool windows
  * ------------------------------------------------------------------------ */
+
+/* Shows the waiting window with the loader picture and returns at once. A
+ * waiting window that is open already is closed first. */
+ZUVO_API void showLoader(void);
+
+/* Closes the waiting window that showLoader or showInstallerLoader opened
+ * last, if it is still open; either close function closes either window.
+ * Also stops the tool windows' key handling and clears the message-box
+ * state. Does nothing when no waiting window was shown since the last
+ * close. */
+ZUVO_API void closeLoader(void);
+
+/* As showLoader, with the installer's picture. */
+ZUVO_API void showInstallerLoader(void);
+
+/* As closeLoader. */
+ZUVO_API void closeInstallerLoader(void);
 
 /* Closes every window the add-in has shown and not yet closed this way
  * (except the search bar and the colour picker). A modal window that closes

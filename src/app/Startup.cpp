@@ -1,6 +1,7 @@
 #include "AddinApplication.h"
 #include "AzureHelper.h"
 #include "Logger.h"
+#include "ReleaseNotesView.h"
 #include "ScrollWheelHandler.h"
 #include "SettingsHelper.h"
 #include "StaticHelper.h"
@@ -36,10 +37,16 @@ void StaticHelper::InitializeAddin()
 
     // Seam, template folder: InsertTemplateHelper::Initialize().
 
-    // Seam, release notes: when the setting "newVersion" is true, show the
-    // current version's notes (the showReleaseNotes export) and store false
-    // under "newVersion"; in developer mode also show the notes since
-    // "1.1.0.0" on the main thread, waiting until the window is shown.
+    // The release notes, once after an update: the installer that the
+    // add-in opened set "newVersion".
+    if (SettingsHelper::GetSetting<bool>(QStringLiteral("newVersion")).value_or(false)) {
+        showReleaseNotess::Show(StaticHelper::CurrentVersion());
+        SettingsHelper::SetSetting(QStringLiteral("newVersion"), false);
+    }
+
+    // A developer sees the notes at every start.
+    if (StaticHelper::IsDevMode())
+        showReleaseNotess::Show(QStringLiteral("1.1.0.0"));
 }
 
 } // namespace zuvo

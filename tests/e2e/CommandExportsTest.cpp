@@ -43,8 +43,10 @@ public:
         ASSERT_TRUE(Home().isValid());
         ASSERT_GT(backend->start(), 0);
         qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend->baseUrl()));
-        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
+        // Developer mode (for the local log) only after start-up, which would
+        // otherwise open the release notes in the web engine.
+        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
     }
 };

@@ -95,8 +95,6 @@ public:
         env = std::make_unique<ScopedEnv>("HOME", home.path().toStdString());
         const QString data = UserDataFolder(home.path());
         ASSERT_TRUE(QDir().mkpath(data));
-        QFile devMode(data + QStringLiteral("/DevMode"));
-        ASSERT_TRUE(devMode.open(QIODevice::WriteOnly));
         if (!settings.empty()) {
             QFile file(data + QStringLiteral("/UserSettings.json"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -105,6 +103,9 @@ public:
         auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
         ASSERT_NE(initialize, nullptr);
         ASSERT_EQ(initialize(), 0);
+        // After start-up, which in developer mode would open the release notes.
+        QFile devMode(data + QStringLiteral("/DevMode"));
+        ASSERT_TRUE(devMode.open(QIODevice::WriteOnly));
     }
 
     static QString Path() { return qEnvironmentVariable("HOME"); }

@@ -36,10 +36,11 @@ public:
         ASSERT_TRUE(Home().isValid());
         ASSERT_GT(Backend().start(), 0);
         qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
-        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
         auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
         ASSERT_NE(initialize, nullptr);
         ASSERT_EQ(initialize(), 0);
+        // After start-up, which in developer mode would open the release notes.
+        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
     }
 };
 const auto* environment = ::testing::AddGlobalTestEnvironment(new LoggingEnvironment);

@@ -5,7 +5,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdlib>
+#include <sstream>
 
 namespace zuvo::backend {
 
@@ -16,6 +19,47 @@ std::string Lower(std::string text)
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
+
+// Text placed in a page, with the characters that mean something in HTML
+// written as references.
+std::string HtmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A dotted version's numbers, missing or unreadable parts as 0.
+std::array<long, 4> VersionNumbers(const std::string& text)
+{
+    std::array<long, 4> numbers{};
+    std::istringstream parts(text);
+    std::string part;
+    for (std::size_t i = 0; i < numbers.size() && std::getline(parts, part, '.'); ++i)
+        numbers[i] = std::strtol(part.c_str(), nullptr, 10);
+    return numbers;
+}
+
+struct ReleaseNote {
+    const char* version;
+    const char* notes;
+};
+
+constexpr ReleaseNote ReleaseNotes[] = {
+    {"1.2.0.0", "Matrix alignment keeps groups together."},
+    {"1.3.0.0", "The command search bar ranks recent commands first."},
+    {"1.4.0.0", "Add and remove table rows and columns from the keyboard."},
+    {"1.4.2.0", "Release notes open after an update."},
+};
 
 } // namespace
 
@@ -51,6 +95,7 @@ FakeBackend::FakeBackend()
     addLoggingRoutes();
     addUpdateRoutes();
     identityProvider = std::make_unique<IdentityProvider>(*this, *http);
+    addReleaseNotesRoutes();
 }
 
 FakeBackend::~FakeBackend()
@@ -211,6 +256,30 @@ void FakeBackend::addLoggingRoutes()
             --loggingWaiting;
         }
         res.status = 200;
+    });
+}
+
+void FakeBackend::addReleaseNotesRoutes()
+{
+    http->Get("/ReleaseNotes/Retrieve", [](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("fromVersion")) {
+            res.status = 400;
+            res.set_content("fromVersion is missing", "text/plain");
+            return;
+        }
+        const std::string from = req.get_param_value("fromVersion");
+        const std::string os = req.has_param("OS") ? req.get_param_value("OS") : "any system";
+        std::string items;
+        for (const ReleaseNote& note : ReleaseNotes) {
+            if (VersionNumbers(note.version) > VersionNumbers(from))
+                items += std::string("<li><b>") + note.version + "</b>: " + note.notes + "</li>\n";
+        }
+        if (items.empty())
+            items = "<li>Nothing new since this version.</li>\n";
+        const std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + ReleaseNotesTitle()
+            + "</title></head>\n<body style=\"font-family: sans-serif\"><h1>What is new since " + HtmlEscaped(from)
+            + "</h1>\n<p>For " + HtmlEscaped(os) + "</p>\n<ul>\n" + items + "</ul></body></html>\n";
+        res.set_content(page, "text/html; charset=utf-8");
     });
 }
 

@@ -78,6 +78,11 @@ public:
     // The installer's address at this back end.
     std::string installerUrl() const;
 
+    // Release notes: "/ReleaseNotes/Retrieve?fromVersion=...&OS=..." answers
+    // a small page, titled "Release notes", listing the versions after
+    // fromVersion; 400 without fromVersion.
+    static std::string ReleaseNotesTitle() { return "Release notes"; }
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -88,6 +93,8 @@ private:
     void addConnectivityRoutes();
     void addLoggingRoutes();
     void addUpdateRoutes();
+
+    void addReleaseNotesRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;

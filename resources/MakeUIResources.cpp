@@ -1,0 +1,120 @@
+// Draws the pictures that the add-in's windows show and writes them as PNG
+// files into the folder given: the message box's info and warning icons and
+// the two loader pictures. Run at build time; the install step copies the
+// folder into the program folder as "UIResources".
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor Primary(70, 180, 131);
+
+bool Write(const QString& folder, const QString& name, int size, const std::function<void(QPainter&, double)>& draw)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, size);
+    }
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// A white "i" on a blue disc.
+void InfoIcon(QPainter& p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(58, 141, 222));
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.29), s * 0.075, s * 0.075);
+    p.drawRoundedRect(QRectF(s * 0.435, s * 0.41, s * 0.13, s * 0.36), s * 0.05, s * 0.05);
+}
+
+// A dark "!" on an amber triangle with rounded corners.
+void WarningIcon(QPainter& p, double s)
+{
+    QPainterPath triangle;
+    triangle.moveTo(s * 0.5, s * 0.08);
+    triangle.lineTo(s * 0.94, s * 0.88);
+    triangle.lineTo(s * 0.06, s * 0.88);
+    triangle.closeSubpath();
+    QPen edge(QColor(245, 185, 33), s * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(edge);
+    p.setBrush(QColor(245, 185, 33));
+    p.drawPath(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRoundedRect(QRectF(s * 0.45, s * 0.33, s * 0.1, s * 0.3), s * 0.04, s * 0.04);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.74), s * 0.055, s * 0.055);
+}
+
+// Twelve dots in a ring, fading round it like a spinner caught mid-turn.
+void LoaderPicture(QPainter& p, double s)
+{
+    p.setPen(Qt::NoPen);
+    const QPointF centre(s / 2, s / 2);
+    const double radius = s * 0.16;
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * M_PI / 6;
+        QColor dot = Primary;
+        dot.setAlphaF(0.15 + 0.85 * i / 11.0);
+        p.setBrush(dot);
+        p.drawEllipse(centre + QPointF(std::cos(angle) * radius, std::sin(angle) * radius), s * 0.022, s * 0.022);
+    }
+}
+
+// A parcel with an arrow going into it.
+void InstallerPicture(QPainter& p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    p.drawRoundedRect(QRectF(s * 0.36, s * 0.5, s * 0.28, s * 0.16), s * 0.02, s * 0.02);
+    p.setBrush(Primary.lighter(130));
+    p.drawRect(QRectF(s * 0.36, s * 0.47, s * 0.28, s * 0.04));
+    QPainterPath arrow;
+    arrow.moveTo(s * 0.48, s * 0.3);
+    arrow.lineTo(s * 0.52, s * 0.3);
+    arrow.lineTo(s * 0.52, s * 0.39);
+    arrow.lineTo(s * 0.56, s * 0.39);
+    arrow.lineTo(s * 0.5, s * 0.46);
+    arrow.lineTo(s * 0.44, s * 0.39);
+    arrow.lineTo(s * 0.48, s * 0.39);
+    arrow.closeSubpath();
+    p.setBrush(QColor(60, 60, 60));
+    p.drawPath(arrow);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // Drawn at twice the points they are shown at.
+    const bool written = Write(folder, QStringLiteral("info_image.png"), 76, InfoIcon)
+        && Write(folder, QStringLiteral("image.png"), 120, WarningIcon)
+        && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
+        && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture);
+    return written ? 0 : 1;
+}

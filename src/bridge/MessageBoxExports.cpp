@@ -1,0 +1,68 @@
+// The program's message box for the macro code, and the diagnostic popup.
+#include "ExportGuard.h"
+#include "ExportedMethods.h"
+#include "ExportedMethodsState.h"
+#include "StaticHelper.h"
+#include "UnsafeHelper.h"
+#include "View.h"
+#include "WindowApplication.h"
+#include "ZuvoMsgBoxUI.h"
+
+#include <zuvo/addin.h>
+
+#include <utility>
+
+using namespace zuvo;
+
+namespace {
+
+// The primary and secondary button titles of a button set; "" means no
+// secondary button.
+std::pair<QString, QString> ButtonTitles(int32_t buttons)
+{
+    switch (buttons) {
+    case 1:
+        return {QStringLiteral("Ok"), QStringLiteral("Cancel")};
+    case 2:
+        return {QStringLiteral("Yes"), QStringLiteral("No")};
+    case 3:
+        return {QStringLiteral("Current Slide"), QStringLiteral("All Slides")};
+    case 4:
+        return {QStringLiteral("Sign In"), QString()};
+    default:
+        return {QStringLiteral("Ok"), QString()};
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void showZuvoMsgBox(const ZuvoChar* title, const ZuvoChar* message, int32_t alertType, int32_t buttons)
+{
+    GuardedExport("showZuvoMsgBox(title:message:alertType:buttons:)", [&] {
+        if (title == nullptr || message == nullptr || !CanShowWindows())
+            return;
+        ExportedMethodsState::zuvoMsgBoxCalled = true;
+        const auto [primary, secondary] = ButtonTitles(buttons);
+        auto* box = new ZuvoMsgBoxUI(UnsafeHelper::GetNullTerminatedUTF16String(title),
+                                     UnsafeHelper::GetNullTerminatedUTF16String(message), alertType, primary,
+                                     secondary);
+        View::ShowWindowDialog(box, titled | closable | fullSizeContentView, true, false, true, true);
+    });
+}
+
+int32_t getZuvoMsgBox(void)
+{
+    return GuardedExport("getZuvoMsgBox()", int32_t(-1), [] { return ZuvoMsgBoxUI::getResult(); });
+}
+
+void popup(void)
+{
+    GuardedExport("popup()", [] {
+        if (CanShowWindows())
+            ExportedMethods::showPopup(StaticHelper::UserDataPath());
+    });
+}
+
+} // extern "C"

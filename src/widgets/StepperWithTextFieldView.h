@@ -1,0 +1,79 @@
+#pragma once
+
+#include "EventMonitor.h"
+#include "StepperModel.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace zuvo {
+
+// The program's numeric input: a text field 60 points wide showing the
+// number, with up and down arrows beside it. Typing, the arrows and the up
+// and down keys change the value inside the range; the text always follows
+// the value (StepperModel). Return and Escape are reported through the
+// callbacks, and also reach the program's message box while one is shown.
+//
+// The control watches the keys of the application while it is on screen,
+// but only those typed in its own window while that window is active, and
+// never keeps a key from anyone else. Main thread only.
+class StepperWithTextFieldView : public QWidget {
+    Q_OBJECT
+public:
+    StepperWithTextFieldView(double value, double minimum = 1, double maximum = 100, double step = 0.05,
+                             std::function<void()> onExit = {}, std::function<void()> onEnter = {},
+                             std::function<void(bool)> onEditingChanged = {}, QWidget* parent = nullptr);
+    ~StepperWithTextFieldView() override;
+
+    double value() const { return model.value(); }
+    // The caller's value changed: the text follows, and a value above the
+    // maximum becomes the maximum.
+    void setValue(double value);
+    QString valueStr() const { return model.valueStr(); }
+    double minimum() const { return model.minimum(); }
+    double maximum() const { return model.maximum(); }
+    double step() const { return model.step(); }
+
+    void setOnEnter(std::function<void()> onEnter) { enterCallback = std::move(onEnter); }
+
+    QLineEdit* textField() const { return field; }
+    QToolButton* upArrow() const { return up; }
+    QToolButton* downArrow() const { return down; }
+    bool isTextFieldFocused() const { return textFieldFocused; }
+    bool isMonitoringKeys() const { return keyMonitor.isValid(); }
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MonitorResult handleKeyDown(const KeyDownEvent& event);
+    void enter();
+    void close();
+    void upKey();
+    void downKey();
+    void exitCommand();
+    void showText();
+    void removeKeyMonitor();
+
+    StepperModel model;
+    QLineEdit* field = nullptr;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+    bool textFieldFocused = false;
+    bool enterKeyPressed = false;
+    EventMonitor::Handle keyMonitor;
+    std::function<void()> exitCallback;
+    std::function<void()> enterCallback;
+    std::function<void(bool)> editingCallback;
+};
+
+} // namespace zuvo

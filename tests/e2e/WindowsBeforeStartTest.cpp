@@ -1,0 +1,27 @@
+// A plain C caller that shows windows before InitializeAddin: there is no
+// application object for them yet, so nothing is shown and the process
+// goes on.
+#include "E2E.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace zuvo::test;
+
+TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    const std::u16string text = u"text";
+    ZUVO_EXPORT_FN(showZuvoMsgBox)(text.c_str(), text.c_str(), 1, 1);
+    ZUVO_EXPORT_FN(popup)();
+    ZUVO_EXPORT_FN(showLoader)();
+    ZUVO_EXPORT_FN(showInstallerLoader)();
+    ZUVO_EXPORT_FN(closeLoader)();
+    ZUVO_EXPORT_FN(closeInstallerLoader)();
+    ZUVO_EXPORT_FN(showReleaseNotes)();
+    EXPECT_EQ(ZUVO_EXPORT_FN(getZuvoMsgBox)(), -1);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
