@@ -30,12 +30,35 @@ protected:
 
 struct UrlSession::Impl {
     NetworkThread thread;
+    // Guards `closed` and every hand-over of a request to the thread, so that
+    // no request is posted to a thread that has stopped.
+    std::mutex mutex;
+    bool closed = false;
+
+    // Runs post on the network thread; false once the session has closed.
+    template <class Post>
+    bool submit(Post&& post)
+    {
+        std::lock_guard lock(mutex);
+        if (closed)
+            return false;
+        std::forward<Post>(post)(thread.manager);
+        return true;
+    }
 };
 
 namespace {
 
 std::mutex sessionMutex;
 UrlSession* sessionInstance = nullptr;
+
+UrlResponse ClosedResponse()
+{
+    UrlResponse response;
+    response.error = QNetworkReply::OperationCanceledError;
+    response.errorString = QStringLiteral("The network session has closed");
+    return response;
+}
 
 UrlResponse ResponseOf(QNetworkReply* reply)
 {
@@ -59,22 +82,38 @@ UrlSession::UrlSession()
     impl->thread.ready.acquire();
 }
 
+UrlSession::UrlSession(ClosedTag)
+    : impl(new Impl)
+{
+    impl->closed = true;
+}
+
 UrlSession& UrlSession::shared()
 {
     std::lock_guard lock(sessionMutex);
     if (sessionInstance == nullptr) {
+        // Without an application object there is no lifetime to tie the
+        // thread to (or it is already gone, during exit): requests fail at
+        // once instead of starting a thread nothing would stop.
+        if (QCoreApplication::instance() == nullptr || QCoreApplication::closingDown()) {
+            static UrlSession* closedSession = new UrlSession(ClosedTag{});
+            return *closedSession;
+        }
+        // Never deleted: callers on other threads may hold it while the
+        // process ends.
         sessionInstance = new UrlSession();
-        // Stop the thread while Qt's globals are still alive, when the
-        // application object goes.
+        // The thread stops while Qt's globals are still alive, when the
+        // application object goes; the session then stays closed, so that no
+        // late caller (a log entry written during exit) starts a new thread
+        // while the process is being torn down.
         qAddPostRoutine([] {
-            std::lock_guard lock(sessionMutex);
-            if (sessionInstance == nullptr)
-                return;
-            sessionInstance->impl->thread.quit();
-            sessionInstance->impl->thread.wait();
-            delete sessionInstance->impl;
-            delete sessionInstance;
-            sessionInstance = nullptr;
+            Impl* state = sessionInstance->impl;
+            {
+                std::lock_guard lock(state->mutex);
+                state->closed = true;
+            }
+            state->thread.quit();
+            state->thread.wait();
         });
     }
     return *sessionInstance;
@@ -85,53 +124,59 @@ void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, con
 {
     if (request.transferTimeout() == 0)
         request.setTransferTimeout(DefaultTimeoutMs);
-    QNetworkAccessManager* manager = impl->thread.manager;
-    QMetaObject::invokeMethod(
-        manager,
-        [manager, request, method, body, completion = std::move(completion)] {
-            QNetworkReply* reply = manager->sendCustomRequest(request, method, body);
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
-                const UrlResponse response = ResponseOf(reply);
-                reply->deleteLater();
-                if (completion)
-                    completion(response);
-            });
-        },
-        Qt::QueuedConnection);
+    const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
+        QMetaObject::invokeMethod(
+            manager,
+            [manager, request, method, body, completion] {
+                QNetworkReply* reply = manager->sendCustomRequest(request, method, body);
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
+                    const UrlResponse response = ResponseOf(reply);
+                    reply->deleteLater();
+                    if (completion)
+                        completion(response);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    if (!submitted && completion)
+        completion(ClosedResponse());
 }
 
 void UrlSession::downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion)
 {
     if (request.transferTimeout() == 0)
         request.setTransferTimeout(DefaultTimeoutMs);
-    QNetworkAccessManager* manager = impl->thread.manager;
-    QMetaObject::invokeMethod(
-        manager,
-        [manager, request, directory, completion = std::move(completion)] {
-            auto file = std::make_shared<QTemporaryFile>(directory + QStringLiteral("/download.XXXXXX"));
-            auto written = std::make_shared<bool>(file->open());
-            QNetworkReply* reply = manager->get(request);
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, written] {
-                const QByteArray chunk = reply->readAll();
-                if (*written && file->write(chunk) != chunk.size())
-                    *written = false;
-            });
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, completion] {
-                const QByteArray rest = reply->readAll();
-                if (*written && file->write(rest) != rest.size())
-                    *written = false;
-                *written = *written && file->flush();
-                const UrlResponse response = ResponseOf(reply);
-                reply->deleteLater();
-                const QString path = *written ? file->fileName() : QString();
-                file->close();
-                if (completion)
-                    completion(response, path);
-                // The temporary file goes with its object, unless the
-                // completion moved it.
-            });
-        },
-        Qt::QueuedConnection);
+    const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
+        QMetaObject::invokeMethod(
+            manager,
+            [manager, request, directory, completion] {
+                auto file = std::make_shared<QTemporaryFile>(directory + QStringLiteral("/download.XXXXXX"));
+                auto written = std::make_shared<bool>(file->open());
+                QNetworkReply* reply = manager->get(request);
+                QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, written] {
+                    const QByteArray chunk = reply->readAll();
+                    if (*written && file->write(chunk) != chunk.size())
+                        *written = false;
+                });
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, completion] {
+                    const QByteArray rest = reply->readAll();
+                    if (*written && file->write(rest) != rest.size())
+                        *written = false;
+                    *written = *written && file->flush();
+                    const UrlResponse response = ResponseOf(reply);
+                    reply->deleteLater();
+                    const QString path = *written ? file->fileName() : QString();
+                    file->close();
+                    if (completion)
+                        completion(response, path);
+                    // The temporary file goes with its object, unless the
+                    // completion moved it.
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    if (!submitted && completion)
+        completion(ClosedResponse(), QString());
 }
 
 UrlResponse UrlSession::send(QNetworkRequest request, const QByteArray& method, const QByteArray& body)

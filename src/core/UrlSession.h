@@ -45,7 +45,9 @@ public:
     UrlResponse send(QNetworkRequest request, const QByteArray& method, const QByteArray& body = {});
 
 private:
+    struct ClosedTag {};
     UrlSession();
+    explicit UrlSession(ClosedTag);
     struct Impl;
     Impl* impl;
 };
