@@ -2,7 +2,9 @@
 
 #include "HostWindow.h"
 
+#include <QAction>
 #include <QStringList>
+#include <QToolBar>
 
 namespace SearchBarMacros {
 
@@ -39,7 +41,39 @@ void ReportSelection()
                         .arg(keys.isEmpty() ? QStringLiteral("no context") : keys.join(QStringLiteral(", "))));
 }
 
+decltype(&SignIn) signIn = nullptr;
+
+void SignInDone(VbaBool success, int32_t result)
+{
+    if (program != nullptr)
+        program->report(QStringLiteral("host: sign-in: success %1, result %2").arg(success).arg(result));
+}
+
+void SignInRequested()
+{
+    if (program == nullptr || signIn == nullptr)
+        return;
+    program->report(QStringLiteral("host: the add-in asks for a sign-in: SignIn() -> %1").arg(signIn(SignInDone)));
+}
+
 } // namespace
+
+void InstallForHand(HostContext& context)
+{
+    if (!Install(context))
+        return;
+    auto show = ZUVO_RESOLVE(context.addin, ShowZuvoBar);
+    auto setLoginFn = ZUVO_RESOLVE(context.addin, setLogin);
+    signIn = ZUVO_RESOLVE(context.addin, SignIn);
+    if (setLoginFn != nullptr && signIn != nullptr)
+        setLoginFn(SignInRequested);
+    if (show != nullptr) {
+        QToolBar* bar = context.window.addToolBar(QStringLiteral("Search"));
+        QObject::connect(bar->addAction(QStringLiteral("Search Bar")), &QAction::triggered, &context.window,
+                         [&context, show] { context.report(QStringLiteral("host: ShowZuvoBar() -> %1").arg(show())); });
+        bar->show();
+    }
+}
 
 bool Install(HostContext& context)
 {

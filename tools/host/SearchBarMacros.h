@@ -11,4 +11,10 @@ namespace SearchBarMacros {
 // false when an export is missing.
 bool Install(HostContext& context);
 
+// For trying the add-in by hand: a "Search Bar" button of the program's
+// window (ShowZuvoBar), and the sign-in request (setLogin) answered with the
+// interactive sign-in, so that the search-bar shortcut signs the user in
+// first.
+void InstallForHand(HostContext& context);
+
 } // namespace SearchBarMacros

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     HostContext context{addin, window};
     GridMacros::Install(context);
     ShortcutMacros::Install(context);
-    SearchBarMacros::Install(context);
+    SearchBarMacros::InstallForHand(context);
     if (auto setMainWindow = ZUVO_RESOLVE(addin, SetMainWindowNumber))
         setMainWindow();
     window.slideArea()->setFocus();
