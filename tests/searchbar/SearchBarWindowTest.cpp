@@ -5,6 +5,7 @@
 #include "CustomTextFieldStruct.h"
 #include "CustomZuvoWindow.h"
 #include "EnabledShortcutsModel.h"
+#include "HostWindows.h"
 #include "MultiSelectionState.h"
 #include "SearchBarItemUINew.h"
 #include "SearchBarItemsObservable.h"
@@ -482,6 +483,19 @@ TEST_F(SearchBar, RowsShowNameShortcutAndPictureWhenItLoads)
     auto* rows = qobject_cast<SearchBarItemsModel*>(model);
     ASSERT_NE(rows, nullptr);
     EXPECT_TRUE(rows->picture(QStringLiteral("../../../etc/passwd")).isNull());
+}
+
+TEST(SearchBarPlacement, WithoutAMainWindowItIsCentredOnTheScreen)
+{
+    Pump(10ms);
+    ASSERT_EQ(HostWindows::MainWindow(), nullptr);
+    SearchbarHelper::ShowSearchBar();
+    ASSERT_NE(SearchbarHelper::SearchbarWindow(), nullptr);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint barCentre = SearchbarHelper::SearchbarWindow()->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - barCentre.x()), 1);
+    EXPECT_LE(std::abs(centre.y() - barCentre.y()), 1);
+    SearchbarHelper::CloseSearchBar();
 }
 
 // The search field on its own.

@@ -331,6 +331,12 @@ bool Run(HostContext& context, QTextStream& script, const QString& name)
             return false;
         }
         Settle();
+        // A window that closed leaves the keyboard to the program, as the
+        // window manager of a desktop does.
+        if (QGuiApplication::focusWindow() == nullptr) {
+            context.window.activateWindow();
+            Settle(20);
+        }
         context.report(DescribeWindows(context));
     }
     return true;
