@@ -90,6 +90,24 @@ typedef struct ShapeModelStruct {
     int32_t DuplicatedFrom; /* for Id -1: the Id of the shape it copies */
 } ShapeModelStruct;
 
+/* The lengths of one search-bar command's texts, in UTF-16 units, without a
+ * terminator. */
+typedef struct SearchbarItemsAllocationStruct {
+    int32_t IdLength;
+    int32_t NameLength;
+    int32_t ShortcutLength; /* 0 for a command without a shortcut */
+    int32_t ImgUrlLength;   /* always 0 */
+} SearchbarItemsAllocationStruct;
+
+/* The caller's buffers for one search-bar command's texts. A buffer whose
+ * length was reported as 0 is never used and may be null. */
+typedef struct SearchbarItemPtrsStruct {
+    ZuvoChar* IdPtr;
+    ZuvoChar* NamePtr;
+    ZuvoChar* ShortcutPtr;
+    ZuvoChar* ImgUrlPtr; /* never read or written through */
+} SearchbarItemPtrsStruct;
+
 /* ------------------------------------------------------------------------
  * Lifecycle
  * ------------------------------------------------------------------------ */
@@ -193,6 +211,46 @@ ZUVO_API int32_t CallActionById(const ZuvoChar* idPtr);
 /* ------------------------------------------------------------------------
  * Search bar
  * ------------------------------------------------------------------------ */
+
+/* The number of commands the search bar offers (the registry's search-bar
+ * commands, in registration order; 0 before InitializeZuvoShortcuts): the
+ * first of the three calls that copy them to the caller. The argument is
+ * ignored. */
+ZUVO_API int32_t InitzuvoSearchBar(void* unused);
+
+/* Writes one record per search-bar command, in the order counted: the
+ * lengths of its id, name and shortcut text. Returns 0, or -1 (writing
+ * nothing) when arrayCount is not the number of commands or the array is null
+ * while commands are expected. */
+ZUVO_API int32_t GetSearchBarItemsAllocationSize(SearchbarItemsAllocationStruct* allocationStructsArraysPtr,
+                                                 int32_t arrayCount);
+
+/* Copies each search-bar command's id, name and shortcut text into the
+ * buffers of its record, exactly as many units as reported, with no
+ * terminator; an empty text touches nothing. Returns 0, or -1 (writing
+ * nothing) when count is not the number of commands, or the array or a buffer
+ * that would receive units is null. */
+ZUVO_API int32_t GetSearchBarItems(SearchbarItemPtrsStruct* itemPtrsArrayPtr, int32_t count);
+
+/* Asks the macro code to report the current selection through setEnabled;
+ * called, on the main thread, each time the search bar opens. */
+typedef void (*ZuvoRecommendationsRequest)(void);
+
+/* Stores the macro code's request for the selection context. The store
+ * happens on a later pass of the main loop; a later call replaces it. Until
+ * one is stored, the bar opens with the context reported last. Returns 0, or
+ * -1 when vbaSetRecommendationsFunc is null. */
+ZUVO_API int32_t setSearchBarRecommendations(ZuvoRecommendationsRequest vbaSetRecommendationsFunc);
+
+/* Opens the search bar centred on the program's main window, as the key
+ * window, with the commands the selection context offers: it asks for the
+ * context first, and a bar already open is closed first. The bar closes when
+ * a command runs from it, on Escape, when it stops being the key window, and
+ * through HideZuvoBar. Returns 0 once the bar is shown. */
+ZUVO_API int32_t ShowZuvoBar(void);
+
+/* Closes the search bar. Returns 0, also when none is open. */
+ZUVO_API int32_t HideZuvoBar(void);
 
 /* ------------------------------------------------------------------------
  * Message boxes and diagnostics
@@ -601,6 +659,16 @@ ZUVO_STATIC_ASSERT(offsetof(VersionStruct, Build) == 8, "VersionStruct.Build");
 ZUVO_STATIC_ASSERT(offsetof(VersionStruct, Revision) == 12, "VersionStruct.Revision");
 ZUVO_STATIC_ASSERT(sizeof(RegexMatchStruct) == 8, "RegexMatchStruct");
 ZUVO_STATIC_ASSERT(offsetof(RegexMatchStruct, length) == 4, "RegexMatchStruct.length");
+ZUVO_STATIC_ASSERT(sizeof(SearchbarItemsAllocationStruct) == 16, "SearchbarItemsAllocationStruct");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(SearchbarItemsAllocationStruct) == 4, "SearchbarItemsAllocationStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemsAllocationStruct, NameLength) == 4, "SearchbarItemsAllocationStruct.NameLength");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemsAllocationStruct, ShortcutLength) == 8, "SearchbarItemsAllocationStruct.ShortcutLength");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemsAllocationStruct, ImgUrlLength) == 12, "SearchbarItemsAllocationStruct.ImgUrlLength");
+ZUVO_STATIC_ASSERT(sizeof(SearchbarItemPtrsStruct) == 32, "SearchbarItemPtrsStruct");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(SearchbarItemPtrsStruct) == 8, "SearchbarItemPtrsStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemPtrsStruct, NamePtr) == 8, "SearchbarItemPtrsStruct.NamePtr");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemPtrsStruct, ShortcutPtr) == 16, "SearchbarItemPtrsStruct.ShortcutPtr");
+ZUVO_STATIC_ASSERT(offsetof(SearchbarItemPtrsStruct, ImgUrlPtr) == 24, "SearchbarItemPtrsStruct.ImgUrlPtr");
 ZUVO_STATIC_ASSERT(sizeof(ShapeModelStruct) == 64, "ShapeModelStruct");
 ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(ShapeModelStruct) == 4, "ShapeModelStruct alignment");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Left) == 4, "ShapeModelStruct.Left");

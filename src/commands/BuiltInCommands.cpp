@@ -6,6 +6,7 @@
 #include "AzureHelper.h"
 #include "KeyCodes.h"
 #include "KeySender.h"
+#include "SearchbarHelper.h"
 #include "StaticHelper.h"
 
 namespace zuvo {
@@ -35,8 +36,7 @@ void ShortcutManager::searchBarAction()
             signIn();
         return;
     }
-    // Seam, search bar: SearchbarHelper::ShowSearchBar() asks the host half
-    // for its recommendations and opens the bar over the main window.
+    SearchbarHelper::ShowSearchBar();
 }
 
 void ShortcutManager::AddShortcutsWithoutAction()

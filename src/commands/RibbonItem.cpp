@@ -139,8 +139,8 @@ void RibbonItem::InvokeAction()
 
 void RibbonItem::InvokeFromSearchBar()
 {
-    // Seam, search bar: SearchbarHelper::CloseSearchBar() closes the bar and
-    // empties its lists before the command runs.
+    // The bar is closed, its lists emptied, before the command runs.
+    SearchbarHelper::CloseSearchBar();
     RibbonItemRef self = weak_from_this().lock();
     if (!self)
         self = std::make_shared<RibbonItem>(*this);

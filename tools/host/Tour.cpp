@@ -2,6 +2,7 @@
 
 #include "HostWindow.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -31,15 +32,24 @@ TourRegistration::TourRegistration(int order, const char* name, TourStep step)
     Steps().emplace(order, Step{name, std::move(step)});
 }
 
-int RunTour(HostContext& context)
+bool RunTourSteps(HostContext& context, int lastOrder)
 {
     context.report(QStringLiteral("host: loaded %1").arg(QString::fromStdString(context.addin.path())));
     for (auto& [order, step] : Steps()) {
+        if (order > lastOrder)
+            break;
         if (!step.run(context)) {
             context.report(QStringLiteral("host: tour step '%1' failed").arg(QString::fromUtf8(step.name)));
-            return 1;
+            return false;
         }
     }
+    return true;
+}
+
+int RunTour(HostContext& context)
+{
+    if (!RunTourSteps(context, std::numeric_limits<int>::max()))
+        return 1;
     context.report(QStringLiteral("host: tour finished"));
     return 0;
 }

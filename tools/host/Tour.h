@@ -28,6 +28,9 @@ struct TourRegistration {
 
 // Runs every registered step; returns the process exit status.
 int RunTour(HostContext& context);
+// Runs the steps up to that order (the start-up and sign-in come first);
+// false when one failed.
+bool RunTourSteps(HostContext& context, int lastOrder);
 
 #define ZUVO_TOUR_CONCAT2(a, b) a##b
 #define ZUVO_TOUR_CONCAT(a, b) ZUVO_TOUR_CONCAT2(a, b)

@@ -2,10 +2,14 @@
 // loads the add-in with dlopen and calls its exports exactly as the macro
 // code does. With a display it stays open for trying the add-in by hand;
 // on the offscreen platform, or with --tour, it runs a scripted tour, prints
-// what happened and exits.
+// what happened and exits. With --script it starts the add-in, signs in and
+// plays the user actions of a script (see Script.h), printing what the
+// add-in's windows show after each.
 #include "AddinLibrary.h"
 #include "GridMacros.h"
 #include "HostWindow.h"
+#include "Script.h"
+#include "SearchBarMacros.h"
 #include "ShortcutMacros.h"
 #include "Tour.h"
 
@@ -27,8 +31,12 @@ int main(int argc, char** argv)
     QCommandLineOption libraryOption(QStringLiteral("library"), QStringLiteral("Path of zuvoAddinMac.so"),
                                      QStringLiteral("path"));
     QCommandLineOption tourOption(QStringLiteral("tour"), QStringLiteral("Run the scripted tour and exit"));
+    QCommandLineOption scriptOption(QStringLiteral("script"),
+                                    QStringLiteral("Sign in, play the user actions of the file (- for standard input) and exit"),
+                                    QStringLiteral("file"));
     parser.addOption(libraryOption);
     parser.addOption(tourOption);
+    parser.addOption(scriptOption);
     parser.process(app);
 
     const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -44,6 +52,19 @@ int main(int argc, char** argv)
     if (!addin.load(path)) {
         window.report(QStringLiteral("host: cannot load the add-in: %1").arg(QString::fromStdString(addin.error())));
         return 1;
+    }
+
+    if (parser.isSet(scriptOption)) {
+        int status = 0;
+        HostContext context{addin, window};
+        // The start-up and the sign-in of the tour, then the script.
+        constexpr int SignedIn = 199;
+        QTimer::singleShot(0, &app, [&] {
+            status = RunTourSteps(context, SignedIn) && Script::Play(context, parser.value(scriptOption)) ? 0 : 1;
+            QCoreApplication::exit(status);
+        });
+        const int loopStatus = app.exec();
+        return status != 0 ? status : loopStatus;
     }
 
     if (tour) {
@@ -63,6 +84,9 @@ int main(int argc, char** argv)
     HostContext context{addin, window};
     GridMacros::Install(context);
     ShortcutMacros::Install(context);
+    SearchBarMacros::InstallForHand(context);
+    if (auto setMainWindow = ZUVO_RESOLVE(addin, SetMainWindowNumber))
+        setMainWindow();
     window.slideArea()->setFocus();
     return app.exec();
 }

@@ -1,0 +1,108 @@
+// Opening and closing the search bar, and its window.
+#include "CustomTextFieldStruct.h"
+#include "CustomZuvoWindow.h"
+#include "HostWindows.h"
+#include "MultiSelectionState.h"
+#include "SearchBarItemsObservable.h"
+#include "SearchBarUIWithSearch.h"
+#include "SearchbarHelper.h"
+#include "ShortcutManager.h"
+#include "StaticHelper.h"
+#include "WindowManager.h"
+#include "WindowPlacement.h"
+#include "WindowStyle.h"
+
+#include <QGuiApplication>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace zuvo {
+
+namespace {
+
+// The open bar's window, and the observer that closes the bar when that
+// window stops being the key window.
+WindowRef barWindow;
+QMetaObject::Connection resignObserver;
+bool barWasKey = false;
+
+void SearchBar_DidResignMain()
+{
+    SearchbarHelper::CloseSearchBar();
+}
+
+} // namespace
+
+CustomZuvoWindow* SearchbarHelper::SearchbarWindow()
+{
+    return barWindow.data();
+}
+
+void SearchbarHelper::ShowSearchBar()
+{
+    // One bar at a time: its rows are never listed twice and no window is
+    // left behind.
+    CloseSearchBar();
+
+    // The host half reports the selection through setEnabled inside this
+    // call; without a request the context reported last stands.
+    if (vbaSetRecommendationsFunc != nullptr)
+        vbaSetRecommendationsFunc();
+    // The request may have opened a bar itself.
+    CloseSearchBar();
+
+    isEnabled = MultiSelectionState::IsEnabled(ShortcutManager::MainWindowTitle);
+    localSearchBarItems = BuildSearchBarList(StaticHelper::SearchBarItems, CurrentContext(isEnabled));
+    createIndex(localSearchBarItems);
+    searchBarItemsObservable().setSearchBarItems(localSearchBarItems);
+
+    // A borderless window, drawn by its content, never in the window list.
+    WindowRef window = MakeWindowRef(new CustomZuvoWindow(fullSizeContentView));
+    window->setObjectName(QStringLiteral("zuvoSearchBar"));
+    window->setAccessibleName(QStringLiteral("Search bar"));
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setMovableByWindowBackground(false);
+    auto* content = new SearchBarUIWithSearch(&searchBarItemsObservable());
+    auto* layout = new QVBoxLayout(window.data());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(content);
+    window->adjustSize();
+
+    WindowPlacement::CenterInWindow(window.data(), HostWindows::MainWindow());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    content->textField()->setFocus();
+    barWindow = window;
+
+    barWasKey = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
+    resignObserver = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window.data(),
+                                      [bar = window.data()](QWindow* focus) {
+                                          if (focus != nullptr && focus == bar->windowHandle()) {
+                                              barWasKey = true;
+                                              return;
+                                          }
+                                          if (barWasKey)
+                                              SearchBar_DidResignMain();
+                                      });
+}
+
+void SearchbarHelper::CloseSearchBar()
+{
+    if (resignObserver) {
+        QObject::disconnect(resignObserver);
+        resignObserver = {};
+    }
+    barWasKey = false;
+    localSearchBarItems.clear();
+    searchBarItemsObservable().setSearchBarItems({});
+    index.clear();
+    // Our reference goes; the window is deleted later, from the event loop,
+    // so that a key handler of its own that closed it can still return.
+    const WindowRef window = std::exchange(barWindow, {});
+    if (window)
+        window->close();
+}
+
+} // namespace zuvo
