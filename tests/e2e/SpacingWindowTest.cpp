@@ -121,7 +121,11 @@ protected:
     QTimer watchdog;
 };
 
-const Step Escape = [](QWidget* window) { PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape); };
+// Escape wherever the keyboard focus is.
+const Step Escape = [](QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    PressKey(focus != nullptr ? focus : window, Qt::Key_Escape);
+};
 
 TEST_F(SpacingWindow, OneStepUpAndOneStepDownAreReportedWithTheirAxes)
 {

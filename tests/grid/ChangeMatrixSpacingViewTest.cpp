@@ -81,7 +81,8 @@ TEST_F(SpacingView, LooksAsDesigned)
         const QString name = axis == Axis::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
         auto* label = view->findChild<QLabel*>(name + QStringLiteral("Label"));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), axis == Axis::Horizontal ? QStringLiteral("Horizontal:") : QStringLiteral("Vertical:"));
+        EXPECT_EQ(label->text(),
+                  axis == Axis::Horizontal ? QStringLiteral("Horizontal:") : QStringLiteral("Vertical:"));
         EXPECT_EQ(label->width(), 70);
 
         StepperWithTextFieldView* stepper = view->stepper(axis);

@@ -239,7 +239,8 @@ int32_t ChangeMatrixSpacing(HostContext& context)
     spacingProgram = &context;
     const int32_t result = show(horizontal, vertical, SpacingChanged);
     spacingProgram = nullptr;
-    context.report(QStringLiteral("host: ShowChangeMatrixSpacing(%1, %2) -> %3").arg(horizontal).arg(vertical).arg(result));
+    context.report(
+        QStringLiteral("host: ShowChangeMatrixSpacing(%1, %2) -> %3").arg(horizontal).arg(vertical).arg(result));
     return result;
 }
 

@@ -48,6 +48,11 @@ T* Part(QWidget* window, const QString& row, const QString& name)
     return stepper != nullptr ? stepper->findChild<T*>(name) : nullptr;
 }
 
+QLineEdit* VerticalField(QWidget* window)
+{
+    return Part<QLineEdit>(window, QStringLiteral("vertical"), QStringLiteral("textField"));
+}
+
 // A key as the keyboard delivers it: the shortcut check, the press, the release.
 void Key(QWidget* target, int key, const QString& text = {})
 {
@@ -106,13 +111,13 @@ ZUVO_TOUR_STEP(610, "change the matrix spacing")
         [](QWidget* w) { Click(Part<QToolButton>(w, QStringLiteral("horizontal"), QStringLiteral("upArrow"))); },
         [](QWidget* w) { Click(Part<QToolButton>(w, QStringLiteral("horizontal"), QStringLiteral("upArrow"))); },
         [](QWidget* w) {
-            QLineEdit* field = Part<QLineEdit>(w, QStringLiteral("vertical"), QStringLiteral("textField"));
+            QLineEdit* field = VerticalField(w);
             field->setFocus(Qt::TabFocusReason);
             field->selectAll();
         },
-        [](QWidget* w) { Key(Part<QLineEdit>(w, QStringLiteral("vertical"), QStringLiteral("textField")), Qt::Key_3, QStringLiteral("3")); },
-        [](QWidget* w) { Key(Part<QLineEdit>(w, QStringLiteral("vertical"), QStringLiteral("textField")), Qt::Key_0, QStringLiteral("0")); },
-        [](QWidget* w) { Key(Part<QLineEdit>(w, QStringLiteral("vertical"), QStringLiteral("textField")), Qt::Key_Escape); },
+        [](QWidget* w) { Key(VerticalField(w), Qt::Key_3, QStringLiteral("3")); },
+        [](QWidget* w) { Key(VerticalField(w), Qt::Key_0, QStringLiteral("0")); },
+        [](QWidget* w) { Key(VerticalField(w), Qt::Key_Escape); },
     });
     const std::vector<float> before = GridMacros::Gaps(context, false);
     if (GridMacros::ChangeMatrixSpacing(context) != 0 || SpacingWindow() != nullptr)
