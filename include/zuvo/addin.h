@@ -518,6 +518,24 @@ ZUVO_API int32_t AlignMatrix(ShapeModelStruct* selectedShapesPtr, int32_t shapes
  * the number of groups, or -1 for a null pointer or a count of 0 or less. */
 ZUVO_API int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* groupSizes, int32_t count, VbaBool rowsInstead);
 
+/* Hears each change the user makes in the matrix-spacing window: the spacing
+ * in whole points (truncated toward zero) and its axis, 0 for the horizontal
+ * spacing and -1 for the vertical one. */
+typedef void (*ZuvoMatrixSpacingCallback)(int32_t value, VbaBool isVertical);
+
+/* Opens the "Change Matrix Spacing" window over the two starting spacings
+ * (points, taken as they are) and runs it modally until the user closes it
+ * with Escape or its close button. The window offers 0 to 300 points in steps
+ * of 10 for each axis, with a field and a slider. Every change the user makes
+ * is passed to callback on the main thread, on a later pass of the window's
+ * event loop, in the order made, and carries the spacing as it is when the
+ * callback runs; the opening values are not reported. A change made as the
+ * window closes is passed before the function returns, and nothing is passed
+ * after. Returns 0 once the window has closed, or -1 without opening anything
+ * for a null callback or before InitializeAddin in a process without an
+ * application object. */
+ZUVO_API int32_t ShowChangeMatrixSpacing(int32_t horizontal, int32_t vertical, ZuvoMatrixSpacingCallback callback);
+
 /* ------------------------------------------------------------------------
  * Images and templates
  * ------------------------------------------------------------------------ */

@@ -1,12 +1,17 @@
+#include "ChangeMatrixSpacingModel.h"
+#include "ChangeMatrixSpacingView.h"
 #include "ExportGuard.h"
 #include "Logger.h"
 #include "SearchbarHelper.h"
 #include "SmartHelper.h"
 #include "UnsafeHelper.h"
+#include "View.h"
+#include "WindowApplication.h"
 
 #include <zuvo/addin.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace zuvo;
 
@@ -68,6 +73,20 @@ int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* groupSizes, i
         UnsafeHelper::WriteArrayToPtr(records, shapes);
         UnsafeHelper::WriteArrayToPtr(sizes, groupSizes);
         return static_cast<int32_t>(groups.size());
+    });
+}
+
+int32_t ShowChangeMatrixSpacing(int32_t horizontal, int32_t vertical, ZuvoMatrixSpacingCallback callback)
+{
+    return GuardedExport("ShowChangeMatrixSpacing(horizontal:vertical:callback:)", int32_t(-1), [&] {
+        if (callback == nullptr || !CanShowWindows())
+            return int32_t(-1);
+        auto model = std::make_shared<ChangeMatrixSpacingModel>(horizontal, vertical, callback);
+        View::ShowWindowDialog(new ChangeMatrixSpacingView(model), ChangeMatrixSpacingView::WindowStyle);
+        // A change made just before the window closed is still queued: the
+        // host hears of it now, before this returns, and never afterwards.
+        model->deliverPendingReports();
+        return int32_t(0);
     });
 }
 

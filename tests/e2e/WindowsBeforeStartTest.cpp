@@ -9,6 +9,16 @@
 
 using namespace zuvo::test;
 
+namespace {
+
+int spacingReports = 0;
+void SpacingChanged(int32_t, VbaBool)
+{
+    ++spacingReports;
+}
+
+} // namespace
+
 TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
 {
     TemporaryHome home;
@@ -23,5 +33,7 @@ TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
     ZUVO_EXPORT_FN(closeInstallerLoader)();
     ZUVO_EXPORT_FN(showReleaseNotes)();
     EXPECT_EQ(ZUVO_EXPORT_FN(getZuvoMsgBox)(), -1);
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowChangeMatrixSpacing)(100, 50, SpacingChanged), -1);
+    EXPECT_EQ(spacingReports, 0);
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace GridMacros {
@@ -131,6 +133,117 @@ int32_t RemoveTableRow(HostContext& context, bool resize)
     return RemoveLine(context, ZUVO_RESOLVE(context.addin, RemoveRowCalculate), "RemoveRowCalculate", resize);
 }
 
+namespace {
+
+// The shapes of one column or row: its records (group members after their
+// group) and the extent of its shapes along the axis.
+struct Line {
+    std::vector<ShapeModelStruct> records;
+    float start = 0;
+    float end = 0;
+};
+
+std::vector<Line> Lines(HostContext& context, bool rows)
+{
+    auto group = ZUVO_RESOLVE(context.addin, GetColsOrRowsFromShapes);
+    if (Missing(context, reinterpret_cast<const void*>(group)))
+        return {};
+    std::vector<ShapeModelStruct> records = context.window.slide().records();
+    if (records.empty())
+        return {};
+    std::vector<int32_t> sizes(records.size(), 0);
+    const int32_t count = group(records.data(), sizes.data(), static_cast<int32_t>(records.size()), rows ? -1 : 0);
+    std::vector<Line> lines;
+    std::size_t next = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const auto size = static_cast<std::size_t>(sizes[static_cast<std::size_t>(i)]);
+        if (size == 0 || next + size > records.size())
+            break;
+        Line line;
+        line.records.assign(records.begin() + static_cast<std::ptrdiff_t>(next),
+                            records.begin() + static_cast<std::ptrdiff_t>(next + size));
+        next += size;
+        bool first = true;
+        for (const ShapeModelStruct& r : line.records) {
+            if (r.IsGroupItem != 0)
+                continue; // inside its group's frame
+            const float start = rows ? r.Top : r.Left;
+            const float end = start + (rows ? r.Height : r.Width);
+            line.start = first ? start : std::min(line.start, start);
+            line.end = first ? end : std::max(line.end, end);
+            first = false;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The macro code's state while the spacing window is open: its callback is
+// a plain C function.
+HostContext* spacingProgram = nullptr;
+
+// Keeps the first column (row) where it is and moves every later one so that
+// it starts the spacing after the end of the one before.
+void SpacingChanged(int32_t value, VbaBool isVertical)
+{
+    if (spacingProgram == nullptr)
+        return;
+    HostContext& context = *spacingProgram;
+    const bool rows = isVertical != 0;
+    std::vector<Line> lines = Lines(context, rows);
+    std::vector<ShapeModelStruct> moved;
+    float end = lines.empty() ? 0 : lines.front().end;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float shift = i == 0 ? 0 : end + static_cast<float>(value) - lines[i].start;
+        end = lines[i].end + shift;
+        for (ShapeModelStruct r : lines[i].records) {
+            if (r.IsGroupItem == 0)
+                (rows ? r.Top : r.Left) += shift; // members move with their group
+            moved.push_back(r);
+        }
+    }
+    context.window.slide().apply(moved.data(), moved.size());
+    context.window.slideChanged();
+    context.report(QStringLiteral("host: spacing callback (%1, %2): %3 %4 re-spaced")
+                       .arg(value)
+                       .arg(isVertical)
+                       .arg(lines.size())
+                       .arg(rows ? QStringLiteral("rows") : QStringLiteral("columns")));
+}
+
+int32_t MeanGap(const std::vector<float>& gaps)
+{
+    if (gaps.empty())
+        return 0;
+    return static_cast<int32_t>(std::lround(std::accumulate(gaps.begin(), gaps.end(), 0.0) / gaps.size()));
+}
+
+} // namespace
+
+std::vector<float> Gaps(HostContext& context, bool rows)
+{
+    const std::vector<Line> lines = Lines(context, rows);
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        gaps.push_back(lines[i].start - lines[i - 1].end);
+    return gaps;
+}
+
+int32_t ChangeMatrixSpacing(HostContext& context)
+{
+    auto show = ZUVO_RESOLVE(context.addin, ShowChangeMatrixSpacing);
+    if (Missing(context, reinterpret_cast<const void*>(show)))
+        return -1;
+    const int32_t horizontal = MeanGap(Gaps(context, false));
+    const int32_t vertical = MeanGap(Gaps(context, true));
+    spacingProgram = &context;
+    const int32_t result = show(horizontal, vertical, SpacingChanged);
+    spacingProgram = nullptr;
+    context.report(
+        QStringLiteral("host: ShowChangeMatrixSpacing(%1, %2) -> %3").arg(horizontal).arg(vertical).arg(result));
+    return result;
+}
+
 void Install(HostContext& context)
 {
     if (context.window.slide().shapes().empty()) {
@@ -150,6 +263,7 @@ void Install(HostContext& context)
     command(QStringLiteral("Add Row"), [&context] { AddTableRow(context, true, true); });
     command(QStringLiteral("Remove Column"), [&context] { RemoveTableColumn(context, true); });
     command(QStringLiteral("Remove Row"), [&context] { RemoveTableRow(context, true); });
+    command(QStringLiteral("Matrix Spacing"), [&context] { ChangeMatrixSpacing(context); });
     command(QStringLiteral("Ragged Grid"), [&context] {
         LayOutRaggedGrid(context.window.slide());
         context.window.slideChanged();

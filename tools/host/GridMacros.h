@@ -3,6 +3,7 @@
 #include "Tour.h"
 
 #include <cstdint>
+#include <vector>
 
 class Slide;
 
@@ -19,6 +20,14 @@ int32_t AddTableColumn(HostContext& context, bool resize);
 int32_t AddTableRow(HostContext& context, bool resize, bool toBottom);
 int32_t RemoveTableColumn(HostContext& context, bool resize);
 int32_t RemoveTableRow(HostContext& context, bool resize);
+
+// The gaps between neighbouring columns (or rows) of the slide's shapes, as
+// the add-in groups them; empty with fewer than two.
+std::vector<float> Gaps(HostContext& context, bool rows);
+// Opens the add-in's matrix-spacing window over the slide's mean gaps and
+// re-spaces the columns (or rows) live at every change it reports. Returns
+// the export's result once the window has closed.
+int32_t ChangeMatrixSpacing(HostContext& context);
 
 // The commands as buttons of the program's window.
 void Install(HostContext& context);

@@ -82,6 +82,11 @@ void DeleteRowNoResize()
     Ran("btnDeleteRowNoResize");
     GridMacros::RemoveTableRow(*program, false);
 }
+void ChangeMatrixSpacing()
+{
+    Ran("btnChangeMatrixSpacing");
+    GridMacros::ChangeMatrixSpacing(*program);
+}
 void Bold() { Ran("btnBold"); }
 
 struct Binding {
@@ -102,6 +107,7 @@ constexpr Binding Bindings[] = {
     {"btnDeleteColNoResize", DeleteColumnNoResize, "DeleteColumn"},
     {"btnDeleteRow", DeleteRow, "DeleteRow"},
     {"btnDeleteRowNoResize", DeleteRowNoResize, "DeleteRow"},
+    {"btnChangeMatrixSpacing", ChangeMatrixSpacing, "ChangeMatrixSpacing"},
     // The add-in keeps its own action for Bold: it types the program's
     // Command+B, and this macro never runs.
     {"btnBold", Bold, "Bold"},
