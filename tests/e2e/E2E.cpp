@@ -72,6 +72,19 @@ QString TemporaryHome::userData() const
     return dir.path() + QStringLiteral("/Library/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo");
 }
 
+zuvo::backend::FakeBackend& StartedBackend()
+{
+    static auto* backend = [] {
+        auto* started = new zuvo::backend::FakeBackend();
+        if (started->start() <= 0)
+            throw std::runtime_error("the loopback back end did not start");
+        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(started->baseUrl()));
+        qputenv("ZUVO_IDENTITY_URL", QByteArray::fromStdString(started->baseUrl()));
+        return started;
+    }();
+    return *backend;
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddinLibrary.h"
+#include "FakeBackend.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -42,6 +43,11 @@ public:
 private:
     QTemporaryDir dir;
 };
+
+// The loopback back end of this process, started on first use, with the
+// add-in's server and identity addresses pointed at it. Start-up reads them,
+// so call this before InitializeAddin.
+zuvo::backend::FakeBackend& StartedBackend();
 
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);

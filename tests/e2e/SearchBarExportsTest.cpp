@@ -40,10 +40,8 @@ class SearchBarEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        static auto* backend = new zuvo::backend::FakeBackend();
         ASSERT_TRUE(Home().isValid());
-        ASSERT_GT(backend->start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend->baseUrl()));
+        StartedBackend();
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
     }
 };

@@ -75,11 +75,8 @@ class RoadEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        static auto* backend = new zuvo::backend::FakeBackend();
         ASSERT_TRUE(Home().isValid());
-        ASSERT_GT(backend->start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend->baseUrl()));
-        qputenv("ZUVO_IDENTITY_URL", QByteArray::fromStdString(backend->baseUrl()));
+        StartedBackend();
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
         ASSERT_EQ(Bind(u"btnAlignInMatrix", AlignInMatrix), 0);

@@ -14,11 +14,7 @@ using namespace zuvo::test;
 
 namespace {
 
-zuvo::backend::FakeBackend& Backend()
-{
-    static auto* backend = new zuvo::backend::FakeBackend();
-    return *backend;
-}
+zuvo::backend::FakeBackend& Backend() { return StartedBackend(); }
 
 TemporaryHome* home = nullptr;
 
@@ -27,9 +23,7 @@ public:
     void SetUp() override
     {
         home = new TemporaryHome();
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
-        qputenv("ZUVO_IDENTITY_URL", QByteArray::fromStdString(Backend().baseUrl()));
+        StartedBackend();
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
     }
 };

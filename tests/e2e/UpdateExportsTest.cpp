@@ -18,11 +18,7 @@ using namespace zuvo::test;
 
 namespace {
 
-zuvo::backend::FakeBackend& Backend()
-{
-    static auto* backend = new zuvo::backend::FakeBackend();
-    return *backend;
-}
+zuvo::backend::FakeBackend& Backend() { return StartedBackend(); }
 
 TemporaryHome* home = nullptr;
 
@@ -31,8 +27,7 @@ public:
     void SetUp() override
     {
         home = new TemporaryHome();
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
+        StartedBackend();
         qputenv("ZUVO_UPDATE_URL", QByteArray::fromStdString(Backend().installerUrl()));
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
     }
