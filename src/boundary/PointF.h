@@ -26,8 +26,13 @@ struct PointF {
 
     static std::string FloatText(float value)
     {
+        // Plain digits from 0.0001 up to 2^24, where every integer is still
+        // exact; an exponent outside that range, as the macro code expects.
+        const float magnitude = std::fabs(value);
+        const bool plain = magnitude == 0 || (magnitude >= 1e-4f && magnitude <= 16777216.0f);
         char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
         std::string text(buffer, end);
         if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos)
             text += ".0";

@@ -7,6 +7,22 @@
 
 namespace zuvo {
 
+namespace detail {
+
+// Logs an exception that an export caught. Logging allocates, and the caught
+// exception may be an allocation failure: if logging throws too, the entry is
+// lost rather than the host process.
+inline void LogEscapedException(const char* function, const char* what) noexcept
+{
+    try {
+        Logger::Error(what != nullptr ? QString::fromUtf8(what) : QStringLiteral("Unknown exception"), false,
+                      QString::fromUtf8(function));
+    } catch (...) {
+    }
+}
+
+} // namespace detail
+
 // Runs an export's body so that no C++ exception reaches the C caller: an
 // escaping exception is logged under the export's signature text and the
 // export returns its failure value instead.
@@ -16,9 +32,9 @@ Result GuardedExport(const char* function, Result failure, Body&& body) noexcept
     try {
         return std::forward<Body>(body)();
     } catch (const std::exception& error) {
-        Logger::Error(QString::fromUtf8(error.what()), false, QString::fromUtf8(function));
+        detail::LogEscapedException(function, error.what());
     } catch (...) {
-        Logger::Error(QStringLiteral("Unknown exception"), false, QString::fromUtf8(function));
+        detail::LogEscapedException(function, nullptr);
     }
     return failure;
 }
@@ -29,9 +45,9 @@ void GuardedExport(const char* function, Body&& body) noexcept
     try {
         std::forward<Body>(body)();
     } catch (const std::exception& error) {
-        Logger::Error(QString::fromUtf8(error.what()), false, QString::fromUtf8(function));
+        detail::LogEscapedException(function, error.what());
     } catch (...) {
-        Logger::Error(QStringLiteral("Unknown exception"), false, QString::fromUtf8(function));
+        detail::LogEscapedException(function, nullptr);
     }
 }
 

@@ -13,11 +13,19 @@ void RunGuarded(const std::function<void()>& block)
 {
     try {
         block();
-    } catch (const std::exception& error) {
-        Logger::Error(error, QStringLiteral("ForceInvokeOnMainThread(waitUntilDone:block:)"));
     } catch (...) {
-        Logger::Error(QStringLiteral("Unknown exception in a main-thread block"), false,
-                      QStringLiteral("ForceInvokeOnMainThread(waitUntilDone:block:)"));
+        // Logging allocates; if the failure was an allocation, it may throw again.
+        try {
+            QString message = QStringLiteral("Unknown exception in a main-thread block");
+            try {
+                throw;
+            } catch (const std::exception& error) {
+                message = QString::fromUtf8(error.what());
+            } catch (...) {
+            }
+            Logger::Error(message, false, QStringLiteral("ForceInvokeOnMainThread(waitUntilDone:block:)"));
+        } catch (...) {
+        }
     }
 }
 

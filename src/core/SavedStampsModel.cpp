@@ -67,20 +67,28 @@ nlohmann::ordered_json StampModel::ToJson() const
 
 std::shared_ptr<StampModel> StampModel::FromJson(const nlohmann::json& j)
 {
+    // Like the settings file itself: a missing or wrong-typed member keeps its
+    // default, so one damaged field never costs the user the stamp. A record
+    // without a name is no stamp at all.
     if (!j.is_object())
         return nullptr;
     auto name = json::String(j, "name");
-    auto positionText = json::String(j, "position");
-    auto design = json::String(j, "design");
-    auto fill = json::Int32(j, "fillColor");
-    auto outline = json::Int32(j, "outlineColor");
-    auto text = json::Int32(j, "textColor");
-    if (!name || !positionText || !design || !fill || !outline || !text)
+    if (!name)
         return nullptr;
-    auto position = StampPositionFromRaw(*positionText);
-    if (!position)
-        return nullptr;
-    return std::make_shared<StampModel>(*name, *position, *design, *fill, *outline, *text);
+    auto stamp = std::make_shared<StampModel>(*name);
+    if (auto positionText = json::String(j, "position")) {
+        if (auto position = StampPositionFromRaw(*positionText))
+            stamp->position = *position;
+    }
+    if (auto design = json::String(j, "design"))
+        stamp->design = *design;
+    if (auto fill = json::Int32(j, "fillColor"))
+        stamp->fillColor = *fill;
+    if (auto outline = json::Int32(j, "outlineColor"))
+        stamp->outlineColor = *outline;
+    if (auto text = json::Int32(j, "textColor"))
+        stamp->textColor = *text;
+    return stamp;
 }
 
 namespace {
@@ -127,10 +135,8 @@ std::shared_ptr<SavedStampsModel> SavedStampsModel::FromJson(const nlohmann::jso
         return nullptr;
     auto list = std::make_shared<SavedStampsModel>();
     for (const auto& item : *it) {
-        auto stamp = StampModel::FromJson(item);
-        if (!stamp)
-            return nullptr;
-        list->stampsList.push_back(std::move(stamp));
+        if (auto stamp = StampModel::FromJson(item))
+            list->stampsList.push_back(std::move(stamp));
     }
     return list;
 }

@@ -151,15 +151,16 @@ void SettingsHelper::ReloadSettings()
 void SettingsHelper::SaveSettings()
 {
     EnsureLoaded();
-    // The record is copied under the file lock, so that of two saves on two
-    // threads the newer record is always the one the file keeps.
+    // The text is made under the file lock, so that of two saves on two
+    // threads the newer record is always the one the file keeps, and under
+    // the record lock, because the stamp list inside is shared, not copied.
     std::lock_guard lock(fileMutex);
-    SettingsModel snapshot;
+    std::string text;
     {
         std::lock_guard recordLock(recordMutex);
-        snapshot = Record();
+        const auto json = Record().ToJson();
+        text = prettyPrinted ? json.dump(2) : json.dump();
     }
-    const std::string text = prettyPrinted ? snapshot.ToJson().dump(2) : snapshot.ToJson().dump();
     AtomicFile::Write(SettingsPath(), QByteArray::fromStdString(text));
 }
 

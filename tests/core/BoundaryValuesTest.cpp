@@ -48,7 +48,9 @@ TEST_P(PointFText, ShortestRoundTripTextWithADecimalPoint)
 INSTANTIATE_TEST_SUITE_P(Table, PointFText,
                          ::testing::Values(PointCase{1, 2.5f, "{1.0,2.5}"}, PointCase{0, 0, "{0.0,0.0}"},
                                            PointCase{0.1f, -3, "{0.1,-3.0}"},
-                                           PointCase{16777216.0f, 1e-7f, "{16777216.0,1e-07}"}));
+                                           PointCase{16777216.0f, 1e-7f, "{16777216.0,1e-07}"},
+                                           PointCase{100000.0f, 0.0001f, "{100000.0,0.0001}"},
+                                           PointCase{1e8f, -2.5e-5f, "{1e+08,-2.5e-05}"}));
 
 TEST(Point, DefaultIsOriginAndNaNNeverEquals)
 {

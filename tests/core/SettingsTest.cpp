@@ -128,17 +128,35 @@ TEST_F(Settings, NotJsonGivesDefaultsAndIsCopiedAsideBeforeAnySave)
     EXPECT_EQ(fileJson()["Email"], "new@example.com");
 }
 
-TEST_F(Settings, AnInvalidStampRecordResetsOnlyTheStampList)
+TEST_F(Settings, ADamagedStampFieldKeepsItsDefaultAndTheRestOfTheList)
 {
     nlohmann::json j = nlohmann::json::parse(fullFile());
-    j["savedStampsModel"]["stampsList"][0]["position"] = "TopLeft";
+    j["savedStampsModel"]["stampsList"] = nlohmann::json::array(
+        {{{"name", "Mine"}, {"position", "TopLeft"}, {"design", "Stamp_1"}, {"fillColor", 1}, {"textColor", 3}},
+         {{"position", "topLeft"}, {"design", "Stamp_2"}},
+         {{"name", "Second"}, {"position", "bottomLeft"}, {"design", 7}, {"fillColor", "red"}, {"outlineColor", 2},
+          {"textColor", 3}}});
     j["LoggedUser"] = "Ana";
     writeFile(QByteArray::fromStdString(j.dump()));
     SettingsHelper::ReloadSettings();
     const SettingsModel s = SettingsHelper::Current();
     EXPECT_EQ(s.LoggedUser, QStringLiteral("Ana"));
-    EXPECT_EQ(s.savedStampsModel->stampsList.size(), 7u);
-    EXPECT_EQ(s.savedStampsModel->stampsList[0]->position, StampPosition::topRight);
+    // The nameless record is dropped; the others keep what they had.
+    ASSERT_EQ(s.savedStampsModel->stampsList.size(), 2u);
+    const StampModel defaults;
+    const StampModel& mine = *s.savedStampsModel->stampsList[0];
+    EXPECT_EQ(mine.name, QStringLiteral("Mine"));
+    EXPECT_EQ(mine.position, defaults.position); // unknown position text
+    EXPECT_EQ(mine.design, QStringLiteral("Stamp_1"));
+    EXPECT_EQ(mine.fillColor, 1);
+    EXPECT_EQ(mine.outlineColor, defaults.outlineColor); // missing
+    EXPECT_EQ(mine.textColor, 3);
+    const StampModel& second = *s.savedStampsModel->stampsList[1];
+    EXPECT_EQ(second.name, QStringLiteral("Second"));
+    EXPECT_EQ(second.position, StampPosition::bottomLeft);
+    EXPECT_EQ(second.design, defaults.design);
+    EXPECT_EQ(second.fillColor, defaults.fillColor);
+    EXPECT_EQ(second.outlineColor, 2);
 }
 
 TEST_F(Settings, StampListAcceptsDeletedPositionAndEmptyList)
