@@ -6,6 +6,7 @@
 #include "SettingsHelper.h"
 #include "StaticHelper.h"
 #include "UpdateHelper.h"
+#include "WindowApplication.h"
 
 namespace zuvo {
 
@@ -36,6 +37,11 @@ void StaticHelper::InitializeAddin()
     ScrollWheelHandler::Initialize();
 
     // Seam, template folder: InsertTemplateHelper::Initialize().
+
+    // A host whose application object cannot show windows gets no release
+    // notes, and keeps "newVersion" for a start that can show them.
+    if (!CanShowWindows())
+        return;
 
     // The release notes, once after an update: the installer that the
     // add-in opened set "newVersion".

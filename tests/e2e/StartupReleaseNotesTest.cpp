@@ -58,6 +58,11 @@ TEST(StartupReleaseNotes, AfterAnUpdateInDeveloperModeTwoWindowsOpenOnce)
     ZUVO_EXPORT_FN(test)();
     EXPECT_EQ(shown.versions.size(), 2);
 
+    // `test` runs the whole start-up again, settings file read afresh.
+    WriteFile(home.file(QStringLiteral("/UserSettings.json")), R"({"newVersion": true})");
+    ZUVO_EXPORT_FN(test)();
+    EXPECT_EQ(shown.versions, (QStringList{running, QStringLiteral("1.1.0.0"), running}));
+
     qApp->removeEventFilter(&shown);
     ZUVO_EXPORT_FN(closeAllWindows)();
     Pump();

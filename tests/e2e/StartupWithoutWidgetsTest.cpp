@@ -1,0 +1,35 @@
+// A host whose application object cannot show windows (a plain
+// QCoreApplication): start-up must not try to, and keeps the pending release
+// notes for a start that can show them.
+#include "E2E.h"
+
+#include <QCoreApplication>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace zuvo::test;
+
+TEST(StartupWithoutWidgets, PendingReleaseNotesWaitAndNothingEndsTheProcess)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
+    StartedBackend();
+    WriteFile(home.file(QStringLiteral("/UserSettings.json")), R"({"newVersion": true})");
+    WriteFile(home.file(QStringLiteral("/DevMode")), {});
+
+    ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
+
+    const auto settings =
+        nlohmann::json::parse(ReadFile(home.file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_EQ(settings.value("newVersion", false), true);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
