@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace zuvo;
 
 namespace {
@@ -220,6 +222,26 @@ TEST_F(Settings, CopiesShareOneStampList)
     // After a reload the old list is no longer part of the settings.
     SettingsHelper::ReloadSettings();
     EXPECT_NE(SettingsHelper::Current().savedStampsModel.get(), a.savedStampsModel.get());
+}
+
+TEST_F(Settings, SavesOnOneThreadWhileStampsChangeOnAnotherKeepTheFileWhole)
+{
+    // Sign-in saves from its own thread while a window edits the stamp list.
+    constexpr int Rounds = 200;
+    std::thread saver([] {
+        for (int i = 0; i < Rounds; ++i)
+            SettingsHelper::SetSetting(QStringLiteral("LoggedUser"), QStringLiteral("user %1").arg(i));
+    });
+    for (int i = 0; i < Rounds; ++i) {
+        SettingsHelper::Update([i](SettingsModel& s) {
+            s.savedStampsModel->stampsList.push_back(std::make_shared<StampModel>(QStringLiteral("S%1").arg(i)));
+        });
+    }
+    saver.join();
+    SettingsHelper::SaveSettings();
+    const nlohmann::json j = fileJson();
+    EXPECT_EQ(j["LoggedUser"], "user 199");
+    EXPECT_EQ(j["savedStampsModel"]["stampsList"].size(), 7u + Rounds);
 }
 
 TEST_F(Settings, CompactUntilInitializeThenPrettyPrinted)
