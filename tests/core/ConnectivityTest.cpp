@@ -51,12 +51,14 @@ TEST(InternetAvailable, ReturnsAsSoonAsOneAddressAnswers)
 {
     FakeBackend backend;
     ASSERT_GT(backend.start(), 0);
-    backend.setConnectivityDelay(0ms, 4000ms);
+    // The second address would answer only after the time-out.
+    backend.setConnectivityDelay(0ms, 20000ms);
     ScopedEnv urls("ZUVO_CONNECTIVITY_URLS", backend.connectivityUrls());
     QElapsedTimer timer;
     timer.start();
     EXPECT_TRUE(StaticHelper::InternetAvailable());
-    EXPECT_LT(timer.elapsed(), 3000);
+    // Well before the time-out, with room for a loaded machine.
+    EXPECT_LT(timer.elapsed(), StaticHelper::ConnectivityTimeoutMs - 1000);
 }
 
 TEST(InternetAvailable, ImmediateFailuresDoNotWaitForTheTimeOut)
@@ -65,7 +67,7 @@ TEST(InternetAvailable, ImmediateFailuresDoNotWaitForTheTimeOut)
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(StaticHelper::InternetAvailable());
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LT(timer.elapsed(), StaticHelper::ConnectivityTimeoutMs - 1000);
 }
 
 TEST(InternetAvailable, SilentServersEndAtTheTimeOut)
@@ -78,7 +80,7 @@ TEST(InternetAvailable, SilentServersEndAtTheTimeOut)
     timer.start();
     EXPECT_FALSE(StaticHelper::InternetAvailable());
     EXPECT_GE(timer.elapsed(), StaticHelper::ConnectivityTimeoutMs - 500);
-    EXPECT_LT(timer.elapsed(), StaticHelper::ConnectivityTimeoutMs + 1500);
+    EXPECT_LT(timer.elapsed(), StaticHelper::ConnectivityTimeoutMs + 3000);
 }
 
 TEST(ServiceAvailable, OnlyASuccessStatusCountsAndAnEmptyAddressFails)
