@@ -1,5 +1,8 @@
 // The table and matrix exports, called as the macro code calls them.
 #include "GridSupport.h"
+#include "SearchBarRows.h"
+
+#include <ostream>
 
 using namespace zuvo::test;
 
@@ -82,6 +85,40 @@ TEST(AddColToRight, ReplacesAnUnfetchedResultOfAddColCalculate)
     GuardedBuffer<ShapeModelStruct> two(2);
     ASSERT_EQ(fetch(two.data(), 2), 0);
     EXPECT_EQ(two[1].DuplicatedFrom, 8);
+}
+
+TEST(AddExports, AColumnAndARowResultWaitSideBySide)
+{
+    auto addCol = ZUVO_EXPORT_FN(AddColCalculate);
+    auto addRow = ZUVO_EXPORT_FN(AddRowCalculatess);
+    auto fetchCol = ZUVO_EXPORT_FN(AddColGetResult);
+    auto fetchRow = ZUVO_EXPORT_FN(AddRowGetResult);
+    auto three = HostArray(ThreeSideBySide());
+    ASSERT_EQ(addCol(three.data(), 3, 0, 0), 4);
+    auto grid = HostArray(TwoByTwo());
+    ASSERT_EQ(addRow(grid.data(), 4, 0, 0, -1), 6);
+
+    // Each fetch sees only its own result.
+    GuardedBuffer<ShapeModelStruct> wrongCol(6);
+    EXPECT_EQ(fetchCol(wrongCol.data(), 6), -1);
+    EXPECT_TRUE(wrongCol.untouched());
+    GuardedBuffer<ShapeModelStruct> wrongRow(4);
+    EXPECT_EQ(fetchRow(wrongRow.data(), 4), -1);
+    EXPECT_TRUE(wrongRow.untouched());
+
+    GuardedBuffer<ShapeModelStruct> rows(6);
+    ASSERT_EQ(fetchRow(rows.data(), 6), 0);
+    EXPECT_EQ(IdsOf(rows, 6), (std::vector<int32_t>{1, 2, 3, 4, -1, -1}));
+    EXPECT_EQ(rows[4].DuplicatedFrom, 3);
+    EXPECT_EQ(rows[5].Top, 140);
+
+    // Fetching the row result left the column result where it was.
+    GuardedBuffer<ShapeModelStruct> cols(4);
+    ASSERT_EQ(fetchCol(cols.data(), 4), 0);
+    EXPECT_EQ(IdsOf(cols, 4), (std::vector<int32_t>{1, 2, 3, -1}));
+    EXPECT_EQ(cols[3].DuplicatedFrom, 3);
+    EXPECT_EQ(cols[3].Left, 360);
+    EXPECT_TRUE(cols.guardIntact() && rows.guardIntact());
 }
 
 struct SideCase {
@@ -209,6 +246,45 @@ TEST(RemoveRowCalculate, MarksTheBottomRowInPlace)
     EXPECT_EQ(array[0].IsDeleted, 0);
     EXPECT_EQ(array[0].Height, 50);
 }
+
+// Proportions are kept only when the caller's flag and the shape's own record
+// both ask for it; removing a column stretches what remains.
+struct AspectFlags {
+    const char* name;
+    VbaBool preserve, shapeAsks;
+    float left, width;
+};
+
+std::ostream& operator<<(std::ostream& out, const AspectFlags& c)
+{
+    return out << c.name;
+}
+
+class RemoveColCalculateAspect : public ::testing::TestWithParam<AspectFlags> {};
+
+TEST_P(RemoveColCalculateAspect, StretchesTheWidthUnlessBothAsk)
+{
+    auto remove = ZUVO_EXPORT_FN(RemoveColCalculate);
+    auto records = TwoByTwo();
+    for (auto& r : records)
+        r.ShouldPreserveAspectRatio = GetParam().shapeAsks;
+    auto array = HostArray(records);
+    ASSERT_EQ(remove(array.data(), 4, -1, GetParam().preserve), 4);
+    EXPECT_EQ(array[0].IsDeleted, 0);
+    // The engine's single-precision centre sits a few millionths off.
+    EXPECT_NEAR(array[0].Left, GetParam().left, 1e-3);
+    EXPECT_NEAR(array[0].Width, GetParam().width, 1e-3);
+    EXPECT_NEAR(array[0].Height, 50, 1e-3);
+    EXPECT_EQ(array[0].ShouldPreserveAspectRatio, GetParam().shapeAsks);
+}
+
+// Kept proportions never grow a shape: only its centre moves out, by 2.1.
+INSTANTIATE_TEST_SUITE_P(Flags, RemoveColCalculateAspect,
+                         ::testing::Values(AspectFlags{"BothAsk", -1, -1, 55, 100},
+                                           AspectFlags{"OnlyTheCallerAsks", -1, 0, 0, 210},
+                                           AspectFlags{"OnlyTheShapeAsks", 0, -1, 0, 210},
+                                           AspectFlags{"NeitherAsks", 0, 0, 0, 210}),
+                         [](const ::testing::TestParamInfo<AspectFlags>& info) { return info.param.name; });
 
 TEST(RemoveColCalculate, GroupAndMembersComeBackTogether)
 {
@@ -411,6 +487,72 @@ TEST(GetColsOrRowsFromShapes, RejectsWithoutWriting)
     EXPECT_EQ(group(array.data(), nullptr, 4, 0), -1);
     EXPECT_TRUE(Holds(array, records));
     EXPECT_TRUE(sizes.untouched());
+}
+
+// AlignMatrix as the search bar's last used command.
+
+VbaBool Yes()
+{
+    return -1;
+}
+
+const QString MatrixFollowUp = QStringLiteral("Change Matrix Spacing");
+
+// Records another command's use the way the macro code reports one, so that
+// the search bar opens with that command's follow-up first.
+QStringList AfterCopyFormatting()
+{
+    EXPECT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
+    const std::u16string id = u"btnCopyFormatting";
+    const std::u16string message = u"used";
+    EXPECT_EQ(ZUVO_EXPORT_FN(LogNew)(2, 16, 0, 1, id.c_str(), message.c_str()), 0);
+    const QStringList rows = SearchBarRows();
+    EXPECT_EQ(rows.value(0), QStringLiteral("Paste Formatting"));
+    return rows;
+}
+
+struct MatrixSize {
+    int32_t rows, cols;
+};
+
+std::ostream& operator<<(std::ostream& out, const MatrixSize& size)
+{
+    return out << size.rows << " x " << size.cols;
+}
+
+class AlignMatrixLastUsed : public ::testing::TestWithParam<MatrixSize> {};
+
+TEST_P(AlignMatrixLastUsed, ASuccessBringsItsFollowUpFirst)
+{
+    auto align = ZUVO_EXPORT_FN(AlignMatrix);
+    const QStringList before = AfterCopyFormatting();
+    ASSERT_FALSE(before.isEmpty());
+    auto array = HostArray(SixScattered());
+    ASSERT_EQ(align(array.data(), 6, 1, 960, 540, GetParam().rows, GetParam().cols, 10, 10), 0);
+    const QStringList after = SearchBarRows();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.front(), MatrixFollowUp);
+    EXPECT_EQ(after.size(), before.size());
+}
+
+// Also when there are no cells and nothing moves.
+INSTANTIATE_TEST_SUITE_P(Sizes, AlignMatrixLastUsed,
+                         ::testing::Values(MatrixSize{2, 3}, MatrixSize{0, 3}, MatrixSize{2, 0}));
+
+TEST(AlignMatrix, AFailureLeavesTheLastUsedCommand)
+{
+    auto align = ZUVO_EXPORT_FN(AlignMatrix);
+    const QStringList before = AfterCopyFormatting();
+    ASSERT_FALSE(before.isEmpty());
+    const auto records = SixScattered();
+    auto array = HostArray(records);
+    EXPECT_EQ(align(array.data(), 6, 4242, 960, 540, 2, 3, 10, 10), -1) << "unknown anchor";
+    EXPECT_EQ(align(array.data(), 6, 1, 960, 540, -1, 3, 10, 10), -1) << "negative rows";
+    EXPECT_EQ(align(array.data(), 0, 1, 960, 540, 2, 3, 10, 10), -1) << "no records";
+    EXPECT_EQ(align(nullptr, 6, 1, 960, 540, 2, 3, 10, 10), -1) << "no array";
+    auto orphan = HostArray({Rec(1, 0, 0, 100, 50), Rec(2, 300, 0, 100, 50), MemberRec(11, 99, 0, 0, 10, 10)});
+    EXPECT_EQ(align(orphan.data(), 3, 1, 960, 540, 1, 2, 10, 10), -1) << "a record lost on the way";
+    EXPECT_EQ(SearchBarRows(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // what reaches the back end's logging service.
 #include "E2E.h"
 #include "FakeBackend.h"
+#include "SearchBarRows.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -174,4 +175,46 @@ TEST(LogNew, NeverWaitsForTheBackEnd)
     EXPECT_TRUE(PumpUntil([] { return Backend().heldLoggingRequests() > 0; }));
     Backend().releaseLogging();
     EXPECT_TRUE(PumpUntil([] { return RecordsOf(QStringLiteral("Held")).size() == 50; }));
+}
+
+namespace {
+
+VbaBool Yes()
+{
+    return -1;
+}
+
+} // namespace
+
+// An Info entry whose function name is exactly a command's id counts as a use
+// of that command: the search bar opens with its follow-up first.
+TEST(LogNew, AnInfoEntryNamedAfterACommandIsItsUse)
+{
+    ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
+    const QString matrixFollowUp = QStringLiteral("Change Matrix Spacing");
+    const QStringList unused = SearchBarRows();
+    ASSERT_FALSE(unused.isEmpty());
+    ASSERT_NE(unused.front(), matrixFollowUp);
+
+    // Other levels, and names that are not exactly the id, only log.
+    for (int32_t level : {1, 3, 4})
+        ASSERT_EQ(CallLogNew(level, QStringLiteral("btnAlignInMatrix"), QStringLiteral("at another level")), 0);
+    for (const QString& near : {QStringLiteral(" btnAlignInMatrix"), QStringLiteral("btnAlignInMatrix "),
+                                QStringLiteral("btnalignInMatrix")})
+        ASSERT_EQ(CallLogNew(2, near, QStringLiteral("not quite the id")), 0);
+    EXPECT_EQ(SearchBarRows(), unused);
+
+    ASSERT_EQ(CallLogNew(2, QStringLiteral("btnAlignInMatrix"), QStringLiteral("aligned")), 0);
+    EXPECT_EQ(SearchBarRows().value(0), matrixFollowUp);
+
+    // The search bar's own command at Error level only logs: the use stands.
+    ASSERT_EQ(CallLogNew(3, QStringLiteral("btnSearchBar"), QStringLiteral("opened at Error")), 0);
+    EXPECT_EQ(SearchBarRows().value(0), matrixFollowUp);
+    // At Info it becomes the command used last, which brings nothing forward.
+    ASSERT_EQ(CallLogNew(2, QStringLiteral("btnSearchBar"), QStringLiteral("opened at Info")), 0);
+    EXPECT_EQ(SearchBarRows(), unused);
+
+    Settle();
+    EXPECT_TRUE(LocalLog().contains(QStringLiteral("[(VBA) btnSearchBar \n powerpoint version: 16.0.1]: \n\topened at Error\n")));
+    EXPECT_TRUE(LocalLog().contains(QStringLiteral("[(VBA) btnSearchBar \n powerpoint version: 16.0.1]: \n\topened at Info\n")));
 }

@@ -191,6 +191,78 @@ TEST(AddColumn, CopyOfAGroupSentWithoutMembersKeepsItsScaledPlace)
     EXPECT_FRAME(*copies[0], Frame{187.5f, 9.375f, 62.5f, 31.25f});
 }
 
+// A shape keeps its proportions in the scaling only when both the caller and
+// the shape ask for it.
+struct AspectCase {
+    std::string name;
+    bool preserve, shapeAsks, kept;
+};
+
+std::ostream& operator<<(std::ostream& out, const AspectCase& c)
+{
+    return out << c.name;
+}
+
+ShapeModelRef AspectBox(int32_t id, float left, float top, float width, float height, bool preserveAspect)
+{
+    return std::make_shared<ShapeModel>(id, left, top, width, height, 0, false, false, false,
+                                        ShapeRangeModel::EmptyRange(), false, MsoShapeType::msoAutoShape,
+                                        MsoAutoShapeType::msoShapeRectangle, preserveAspect, false, 0, false, false,
+                                        0);
+}
+
+ShapeList AspectTwoByTwo(bool preserveAspect)
+{
+    return {AspectBox(1, 0, 0, 100, 50, preserveAspect), AspectBox(2, 110, 0, 100, 50, preserveAspect),
+            AspectBox(3, 0, 70, 100, 50, preserveAspect), AspectBox(4, 110, 70, 100, 50, preserveAspect)};
+}
+
+class ScalingAspect : public ::testing::TestWithParam<AspectCase> {};
+
+TEST_P(ScalingAspect, AddColumnShrinksTheHeightOnlyWhenProportionsAreKept)
+{
+    const AspectCase& c = GetParam();
+    const ShapeList shapes = AspectTwoByTwo(c.shapeAsks);
+    const AddShapesResult result = SmartHelper::AddColumn(Range(shapes), true, c.preserve, true);
+    ASSERT_EQ(result.NewShapes.size(), 6u);
+    // Factor 210 / 320; kept proportions shrink the height by it too, about
+    // the shape's vertical centre.
+    if (c.kept) {
+        EXPECT_FRAME(*shapes[0], Frame{0, 8.59375f, 65.625f, 32.8125f});
+        EXPECT_FRAME(*result.NewShapes[5], Frame{144.375f, 78.59375f, 65.625f, 32.8125f});
+    } else {
+        EXPECT_FRAME(*shapes[0], Frame{0, 0, 65.625f, 50});
+        EXPECT_FRAME(*result.NewShapes[5], Frame{144.375f, 70, 65.625f, 50});
+    }
+}
+
+TEST_P(ScalingAspect, AddRowShrinksTheWidthOnlyWhenProportionsAreKept)
+{
+    const AspectCase& c = GetParam();
+    const ShapeList shapes = AspectTwoByTwo(c.shapeAsks);
+    SmartHelper::AddRow(Range(shapes), true, c.preserve, true);
+    // Factor 120 / 190.
+    const float factor = 120.0f / 190.0f;
+    EXPECT_NEAR(shapes[0]->Height, 50 * factor, 1e-3);
+    EXPECT_NEAR(shapes[0]->Width, c.kept ? 100 * factor : 100, 1e-3);
+}
+
+TEST_P(ScalingAspect, RemoveColumnStretchesTheWidthOnlyWithoutKeptProportions)
+{
+    const AspectCase& c = GetParam();
+    const ShapeList shapes = AspectTwoByTwo(c.shapeAsks);
+    SmartHelper::RemoveColumn(Range(shapes), true, c.preserve, false);
+    // Factor 2.1: kept proportions never grow a shape, only spread the centres.
+    EXPECT_FRAME(*shapes[0], c.kept ? Frame{55, 0, 100, 50} : Frame{0, 0, 210, 50});
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ScalingAspect,
+                         ::testing::Values(AspectCase{"BothAsk", true, true, true},
+                                           AspectCase{"OnlyTheCallerAsks", true, false, false},
+                                           AspectCase{"OnlyTheShapeAsks", false, true, false},
+                                           AspectCase{"NeitherAsks", false, false, false}),
+                         [](const ::testing::TestParamInfo<AspectCase>& info) { return info.param.name; });
+
 TEST(AddRow, BelowAndAboveWithoutResize)
 {
     {
