@@ -37,8 +37,7 @@ MonitorResult ScrollWheelHandlerCallback(const ScrollWheelEvent& theEvent)
 {
     if (ScrollWheelHandlers().empty() || theEvent.window == nullptr)
         return MonitorResult::Pass;
-    const auto deltas = ScrollWheelHandler::DeltasOf(theEvent.event.pixelDelta(), theEvent.event.angleDelta(),
-                                                   theEvent.event.phase());
+    const auto deltas = ScrollWheelHandler::DeltasOf(theEvent.event.pixelDelta(), theEvent.event.angleDelta());
     const int64_t windowNumber = HostWindows::WindowNumber(theEvent.window);
     const std::vector<Listener> listeners = ScrollWheelHandlers();
     for (const Listener& listener : listeners) {
@@ -79,9 +78,11 @@ void ScrollWheelHandler::RemoveScrollWheelEventListener(int64_t windowNumber)
     std::erase_if(ScrollWheelHandlers(), [windowNumber](const Listener& l) { return l.WindowNumber == windowNumber; });
 }
 
-ScrollWheelHandler::Deltas ScrollWheelHandler::DeltasOf(QPoint pixelDelta, QPoint angleDelta, Qt::ScrollPhase phase)
+ScrollWheelHandler::Deltas ScrollWheelHandler::DeltasOf(QPoint pixelDelta, QPoint angleDelta)
 {
-    if (!pixelDelta.isNull() || phase != Qt::NoScrollPhase)
+    // A scroll phase alone does not make an event precise: some systems give
+    // phases to events that report only an angle.
+    if (!pixelDelta.isNull())
         return {double(pixelDelta.x()), double(pixelDelta.y()), true};
     return {angleDelta.x() / AnglePerLine, angleDelta.y() / AnglePerLine, false};
 }

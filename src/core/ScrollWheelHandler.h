@@ -28,15 +28,15 @@ public:
     // Ends every subscription to that window number.
     static void RemoveScrollWheelEventListener(int64_t windowNumber);
 
-    // What a wheel event reports: precise deltas are in points (trackpads and
-    // the like, which also report scroll phases); the others count lines, one
-    // per notch of the wheel.
+    // What a wheel event reports: the pixel deltas, in points and precise,
+    // when it has any (trackpads and the like); otherwise its angle, counted
+    // in lines, one per notch of the wheel.
     struct Deltas {
         double x;
         double y;
         bool precise;
     };
-    static Deltas DeltasOf(QPoint pixelDelta, QPoint angleDelta, Qt::ScrollPhase phase);
+    static Deltas DeltasOf(QPoint pixelDelta, QPoint angleDelta);
 };
 
 } // namespace zuvo

@@ -51,7 +51,7 @@ WindowRef Present(QWidget* content, StyleMask styleMask, bool centerWindow, bool
     if (modal)
         window->setWindowModality(Qt::ApplicationModal);
     if (centerWindow)
-        WindowPlacement::CenterOnScreen(window.data());
+        WindowPlacement::CenterOnScreenOnceFramed(window.data());
     window->show();
     window->raise();
     window->activateWindow();

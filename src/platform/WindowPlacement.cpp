@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -85,6 +86,70 @@ void CenterOnScreen(QWidget* window)
         return;
     const QRectF area = RectFromQt(screen->availableGeometry(), PrimaryScreenGeometry());
     SetFrameOrigin(window, CenteredOrigin(area, window->frameGeometry().size()));
+}
+
+namespace {
+
+// Watches a freshly centred window until it is first painted and centres it
+// again, once, if the window system has given it a frame of another size by
+// then. Only the frame counts: the user resizing the content moves nothing.
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(QWidget* window)
+        : QObject(window)
+        , window(window)
+        , centredFrame(FrameExtra(window))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            if (FrameExtra(window) != centredFrame) {
+                finish();
+                CenterOnScreen(window);
+            } else if (event->type() == QEvent::Paint) {
+                finish();
+            }
+            break;
+        case QEvent::Hide:
+            finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // What the frame adds to the content's size.
+    static QSize FrameExtra(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
+
+    void finish()
+    {
+        window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window;
+    QSize centredFrame;
+};
+
+} // namespace
+
+void CenterOnScreenOnceFramed(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    CenterOnScreen(window);
+    new FrameWatcher(window);
 }
 
 void CenterInWindow(QWidget* window, const QWindow* toCenterIn)

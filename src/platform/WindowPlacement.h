@@ -40,6 +40,10 @@ void PlaceAtMouse(QWidget* window);
 // that holds the key window, the primary screen when no window is key. With
 // no screen at all it stays where it is.
 void CenterOnScreen(QWidget* window);
+// Centres a window that is about to be shown, and once more should the window
+// system give it a frame of another size by its first paint: before showing,
+// only the content's size is known, and window managers add title bars later.
+void CenterOnScreenOnceFramed(QWidget* window);
 // Centres the window on another window; with none, on the screen.
 void CenterInWindow(QWidget* window, const QWindow* toCenterIn);
 

@@ -1,5 +1,6 @@
 #include "ColorSwatch.h"
 #include "ImageHelper.h"
+#include "Logger.h"
 #include "StaticHelper.h"
 #include "Files.h"
 #include "TestSupport.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FromToCase{300, 0, 50, 50, 300, 100, 150}, // past the right edge: clipped
                       FromToCase{-100, 0, 50, 50, 0, 100, 150},  // before the left edge: clipped
                       FromToCase{0, 0, 150, 200, 0, 400, 300}));
+
+// In developer mode the rectangle is logged as the macro code reasons about
+// it: origin bottom-left, so a part kept from the top edge starts at the
+// picture's height less the kept height.
+TEST_F(Cropping, FromToLogsItsSourceRectangleInDeveloperMode)
+{
+    const QString marker = StaticHelper::UserDataPath() + QStringLiteral("/DevMode");
+    ASSERT_TRUE(QDir().mkpath(StaticHelper::UserDataPath()));
+    {
+        QFile file(marker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Logger::Init();
+    const bool cropped = StaticHelper::cropImageFromTo(path, 0, 0, 75, 80);
+    // Entries are written in order: once this one is, so is the crop's.
+    Logger::Debug(QStringLiteral("done"), true, QStringLiteral("Flush()"));
+    QFile::remove(marker);
+    ASSERT_TRUE(cropped);
+
+    QString text;
+    const QDir logs(Logger::logPath());
+    for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
+        text += QString::fromUtf8(ReadFileBytes(logs.filePath(name)));
+    static const QRegularExpression entry(
+        QStringLiteral(R"(^\[Debug\] [^\n]* :  )")
+            + QRegularExpression::escape(QStringLiteral("[cropImageFromTo(imgPath:leftmost:topmost:width:height:)]: \n"
+                                                        "\t(0.0, 60.0, 300.0, 240.0) -- 80.0\n")),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(entry.match(text).hasMatch()) << text.toStdString();
+}
 
 struct RectArgs {
     double leftmost, topmost, width, height;

@@ -119,14 +119,17 @@ TEST_F(WindowExports, AHookedWindowReportsEachTurnOnceAfterTheWindowHadIt)
     EXPECT_TRUE(reports.empty()) << "reported before the program had the event";
     ScrollWheel(Slide(*window), QPoint(24, -96), QPoint(3, -12), Qt::ScrollUpdate);
     ScrollWheel(Slide(*window), QPoint(-240, 0));
-    ASSERT_TRUE(PumpUntil([] { return reports.size() >= 3; }));
+    // A phase with no pixel deltas: the angle still arrives, in lines.
+    ScrollWheel(Slide(*window), QPoint(0, 60), QPoint(), Qt::ScrollMomentum);
+    ASSERT_TRUE(PumpUntil([] { return reports.size() >= 4; }));
     Pump(20ms);
-    EXPECT_EQ(reports, (std::vector<Report>{{'A', 0, 1, 0}, {'A', 3, -12, -1}, {'A', -2, 0, 0}}));
+    EXPECT_EQ(reports,
+              (std::vector<Report>{{'A', 0, 1, 0}, {'A', 3, -12, -1}, {'A', -2, 0, 0}, {'A', 0, 0.5, 0}}));
 
     EXPECT_EQ(unhook(number), 0);
     ScrollWheel(Slide(*window), QPoint(0, 120));
     Pump(20ms);
-    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports.size(), 4u);
 }
 
 TEST_F(WindowExports, HookingTwiceReportsTwiceInOrderAndOneUnhookEndsBoth)

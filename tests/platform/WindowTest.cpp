@@ -306,12 +306,30 @@ TEST_F(Windows, CloseAllWindowsClosesEveryListedWindowOnce)
     EXPECT_EQ(closings, 2);
 }
 
-TEST_F(Windows, CenteredWindowsSitInTheMiddleOfTheScreen)
+class Centred : public Windows, public ::testing::WithParamInterface<StyleMask> {};
+
+TEST_P(Centred, TheWholeFrameSitsInTheMiddleOfTheScreen)
 {
-    WindowRef window = View::ShowWindow(Content(QStringLiteral("Centred"), QSize(300, 200)), 0);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->frameGeometry().center(), area.center());
+    WindowRef window = View::ShowWindow(Content(QStringLiteral("Centred"), QSize(300, 200)), GetParam());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    Pump();
+    // A titled window's frame is larger than its content, and only known
+    // once the window is shown.
+    if (GetParam() & titled) {
+        ASSERT_NE(window->frameGeometry().size(), window->size());
+    }
+    const QRectF area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QRectF(window->frameGeometry()).center(), area.center());
+
+    // Centring is over once the window is up: resizing or moving it moves
+    // nothing else.
+    window->move(30, 40);
+    window->resize(window->size() + QSize(40, 20));
+    Pump();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(30, 40));
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, Centred, ::testing::Values(StyleMask(0), StyleMask(titled), DefaultStyleMask));
 
 TEST_F(Windows, CenterInWindowCentresOnTheOtherWindowOrElseOnTheScreen)
 {
