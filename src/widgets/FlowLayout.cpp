@@ -112,6 +112,11 @@ QSize FlowLayout::minimumSize() const
                  margins.top() + margins.bottom());
 }
 
+QSize FlowLayout::maximumSize() const
+{
+    return QSize(QLAYOUTSIZE_MAX, layoutMode == Mode::vstack ? stackHeightBound : QLAYOUTSIZE_MAX);
+}
+
 QSize FlowLayout::sizeHint() const
 {
     const QSize minimum = minimumSize();
@@ -120,6 +125,15 @@ QSize FlowLayout::sizeHint() const
 
 void FlowLayout::setGeometry(const QRect& rect)
 {
+    if (layoutMode == Mode::vstack) {
+        // The bound follows the width: a new one has the layout around this
+        // one lay it out again.
+        const int bound = heightForWidth(rect.width());
+        if (bound != stackHeightBound) {
+            stackHeightBound = bound;
+            invalidate();
+        }
+    }
     QLayout::setGeometry(rect);
     const QRect inner = rect.marginsRemoved(contentsMargins());
     const Arrangement arrangement = Arrange(itemSizes(), inner.width(), padding);

@@ -49,6 +49,7 @@ public:
     int heightForWidth(int width) const override;
     int minimumHeightForWidth(int width) const override;
     QSize minimumSize() const override;
+    QSize maximumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
@@ -58,6 +59,9 @@ private:
     Mode layoutMode;
     double padding;
     QList<QLayoutItem*> items;
+    // The height a stack may take at most, as measured at the width it was
+    // last given; unbounded until then.
+    int stackHeightBound = QLAYOUTSIZE_MAX;
 };
 
 } // namespace zuvo

@@ -74,12 +74,20 @@ StepperWithTextFieldView::StepperWithTextFieldView(double value, double minimum,
         model.stepDown();
         showText();
     });
+    // A held arrow repeats by releasing and pressing again while it stays
+    // down; only the arrow really going down or up is reported.
     for (QToolButton* arrow : {up, down}) {
         connect(arrow, &QToolButton::pressed, this, [this] {
+            if (arrowHeld)
+                return;
+            arrowHeld = true;
             if (editingCallback)
                 editingCallback(true);
         });
-        connect(arrow, &QToolButton::released, this, [this] {
+        connect(arrow, &QToolButton::released, this, [this, arrow] {
+            if (!arrowHeld || arrow->isDown())
+                return;
+            arrowHeld = false;
             if (editingCallback)
                 editingCallback(false);
         });
@@ -232,9 +240,13 @@ bool StepperWithTextFieldView::eventFilter(QObject* watched, QEvent* event)
     if (watched == field) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            textFieldFocused = true;
-            if (editingCallback)
-                editingCallback(true);
+            // The window coming back to the front finds the field as it left
+            // it.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason || !textFieldFocused) {
+                textFieldFocused = true;
+                if (editingCallback)
+                    editingCallback(true);
+            }
             break;
         case QEvent::FocusOut:
             // The window going to the background keeps the caret in place.

@@ -70,6 +70,8 @@ private:
     QToolButton* down = nullptr;
     bool textFieldFocused = false;
     bool enterKeyPressed = false;
+    // An arrow is held down; its auto-repeat is one press.
+    bool arrowHeld = false;
     EventMonitor::Handle keyMonitor;
     std::function<void()> exitCallback;
     std::function<void()> enterCallback;

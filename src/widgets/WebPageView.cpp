@@ -20,6 +20,13 @@ WebPageView::Coordinator::Coordinator(WebViewModel* viewModel, QObject* parent)
         triggerAction(QWebEnginePage::Stop);
     });
     connect(this, &QWebEnginePage::loadingChanged, this, &Coordinator::loadingChanged);
+    // The time-out is the page's own request's: the engine reports progress
+    // only once the document has begun to arrive, and a picture or script
+    // that is slow after that is no failure of the page.
+    connect(this, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        if (progress > 0)
+            timeout.stop();
+    });
 }
 
 void WebPageView::Coordinator::loadingChanged(const QWebEngineLoadingInfo& info)

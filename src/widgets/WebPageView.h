@@ -5,6 +5,7 @@
 #include <QWebEnginePage>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class QWebEngineLoadingInfo;
@@ -28,6 +29,9 @@ public:
         Coordinator(WebViewModel* viewModel, QObject* parent);
 
         WebViewModel* viewModel() const { return model; }
+
+        // How long a page's own document may take to start arriving.
+        void setRequestTimeout(std::chrono::milliseconds timeout) { this->timeout.setInterval(timeout); }
 
     protected:
         bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

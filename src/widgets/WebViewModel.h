@@ -41,7 +41,8 @@ public:
     // The URL of an address the web views may load: an absolute http or
     // https URL with a host; empty for any other text.
     static QUrl LoadableUrl(const QString& address);
-    // Time after which an unfinished load is stopped and reported failed.
+    // Time after which a load whose document has not begun to arrive is
+    // stopped and reported failed.
     static constexpr int RequestTimeoutMs = 60000;
 
 signals:

@@ -13,8 +13,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zuvo {
@@ -80,9 +84,72 @@ protected:
     }
 };
 
+// A label whose lines break between words where they can and inside a word
+// where they must, so that a long path or address is shown whole; its
+// height follows its width.
+class WrappingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        const QMargins margins = contentsMargins();
+        return static_cast<int>(std::ceil(textHeight(width - margins.left() - margins.right()))) + margins.top()
+               + margins.bottom();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int natural = static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(text())))
+                            + margins.left() + margins.right();
+        return QSize(natural, heightForWidth(natural));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int narrow = fontMetrics().averageCharWidth() + margins.left() + margins.right();
+        return QSize(narrow, fontMetrics().height() + margins.top() + margins.bottom());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRectF(contentsRect()), text(), wrapOption());
+    }
+
+private:
+    QTextOption wrapOption() const
+    {
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    qreal textHeight(int width) const
+    {
+        QTextLayout layout(text(), font());
+        layout.setTextOption(wrapOption());
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            height += line.height();
+        }
+        layout.endLayout();
+        return std::max(height, qreal(fontMetrics().height()));
+    }
+};
+
 QLabel* TextLabel(const QString& text, const QFont& font, int padding, const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new WrappingLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setWordWrap(true);

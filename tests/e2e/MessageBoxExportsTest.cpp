@@ -332,6 +332,40 @@ TEST_F(MessageBox, TitleAndMessageAreShownAsGivenAndTheMessageIsNotCut)
         2, QStringLiteral("Héllo"), message);
 }
 
+TEST_F(MessageBox, AWordLongerThanALineBreaksAndTheBoxGrowsToShowItAll)
+{
+    int plainHeight = 0;
+    Show(1, [&](QWidget* box) {
+        plainHeight = box->height();
+        PressKey(box, Qt::Key_Escape);
+    });
+
+    // Neither has a place where a line may break between words.
+    const QString name = QStringLiteral("Quarterly_review_2024_final_version_with_all_the_comments_resolved.pptx");
+    const QString file = QStringLiteral("C:\\Users\\someone\\Documents\\Presentations\\Quarterly_review_2024\\"
+                                        "Final_final_version_with_all_the_comments_resolved.pptx");
+    Show(
+        1,
+        [&](QWidget* box) {
+            int extraLines = 0;
+            for (const char* name : {"title", "message"}) {
+                auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+                const int available = label->contentsRect().width();
+                const int advance = label->fontMetrics().horizontalAdvance(label->text());
+                ASSERT_GT(advance, available) << name << ": the text would fit on one line";
+                // Every part of the word needs a line of its own width.
+                const int lines = (advance + available - 1) / available;
+                EXPECT_GE(label->contentsRect().height(), lines * label->fontMetrics().height()) << name;
+                EXPECT_LE(label->geometry().right(), box->width()) << name;
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+                extraLines += (lines - 1) * label->fontMetrics().height();
+            }
+            EXPECT_GE(box->height(), plainHeight + extraLines);
+            PressKey(box, Qt::Key_Escape);
+        },
+        2, name, file);
+}
+
 TEST_F(MessageBox, TheTitleBarCloseAnswersZeroAfterAnEarlierOne)
 {
     ASSERT_EQ(Show(1, [](QWidget* box) { PressKey(box, Qt::Key_Return); }), 1);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST(FlowLayoutWidgets, AStackLayoutMayBeSqueezed)
     EXPECT_EQ(layout->heightForWidth(100), 40);
     EXPECT_EQ(layout->minimumHeightForWidth(100), 0);
     EXPECT_TRUE(layout->expandingDirections() & Qt::Vertical);
+}
+
+TEST(FlowLayoutWidgets, AStackLayoutTakesNoMoreHeightThanItsItems)
+{
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* layout = new FlowLayout(FlowLayout::Mode::vstack, 4);
+    column->addLayout(layout);
+    for (int i = 0; i < 3; ++i)
+        layout->addWidget(Item(QSize(32, 32)));
+    auto* below = new QWidget;
+    below->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(below);
+
+    // 40 wide padded: two a line in 100, two lines of 40.
+    host.resize(100, 400);
+    host.show();
+    ASSERT_TRUE(zuvo::test::PumpUntil([&] { return layout->geometry().height() == 80; }))
+        << layout->geometry().height();
+    EXPECT_EQ(below->y(), 80);
+
+    // Wider, all three go on one line and the layout gets shorter with them.
+    host.resize(200, 400);
+    ASSERT_TRUE(zuvo::test::PumpUntil([&] { return layout->geometry().height() == 40; }))
+        << layout->geometry().height();
+    EXPECT_EQ(below->y(), 40);
 }
 
 TEST(FlowLayoutWidgets, ARemovedItemLeavesNoGap)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -111,6 +112,42 @@ TEST_F(Stepper, TheArrowButtonsStepAndReportEditing)
     EXPECT_EQ(stepper->value(), 49.95);
     EXPECT_EQ(calls, (std::vector<std::string>{"editing", "editing done", "editing", "editing done", "editing",
                                                 "editing done"}));
+}
+
+TEST_F(Stepper, HoldingAnArrowReportsOnePressHoweverOftenItRepeats)
+{
+    StepperWithTextFieldView* stepper = ShowStepper(50, 1, 100, 1);
+    QToolButton* arrow = stepper->upArrow();
+    const QPointF inside(arrow->width() / 2.0, arrow->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, arrow->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(arrow, &press);
+    // The press steps once, then each repeat steps again.
+    ASSERT_TRUE(PumpUntil([&] { return stepper->value() >= 53; }, 10s)) << stepper->value();
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, arrow->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(arrow, &release);
+    EXPECT_EQ(calls, (std::vector<std::string>{"editing", "editing done"}));
+}
+
+TEST_F(Stepper, LeavingTheWindowAndComingBackIsNoNewEditing)
+{
+    StepperWithTextFieldView* stepper = ShowStepper(50);
+    Focus(other);
+    calls.clear();
+    Focus(stepper->textField());
+    EXPECT_EQ(calls, (std::vector<std::string>{"editing"}));
+
+    auto* elsewhere = new QLineEdit;
+    elsewhere->setWindowTitle(QStringLiteral("Elsewhere"));
+    WindowRef second = View::ShowWindow(elsewhere, titled | closable);
+    ASSERT_TRUE(PumpUntil([&] { return second->isActiveWindow(); }));
+    window->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return window->isActiveWindow() && stepper->textField()->hasFocus(); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"editing"}));
+
+    Focus(other);
+    EXPECT_EQ(calls, (std::vector<std::string>{"editing", "editing done"}));
 }
 
 TEST_F(Stepper, TheCallersValueShowsAtOnce)

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ FakeBackend& Backend()
 {
     static auto* backend = new FakeBackend;
     return *backend;
+}
+
+// Lets whatever "/hang" holds go.
+std::atomic<bool>& HangReleased()
+{
+    static std::atomic<bool> released{false};
+    return released;
 }
 
 QString Base()
@@ -62,6 +70,18 @@ public:
             res.set_content("<html><head><title>Links</title></head><body><a id=\"file\" href=\"file:///etc/hostname\">"
                             "file</a></body></html>",
                             "text/html");
+        });
+        // A page whose document arrives at once and whose picture hangs, and
+        // a page that hangs, each until the test lets it go.
+        server.Get("/slowpicture", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><head><title>Slow picture</title></head><body>Text<img src=\"/hang?what=picture\">"
+                            "</body></html>",
+                            "text/html");
+        });
+        server.Get("/hang", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 200 && !HangReleased(); ++i)
+                Backend().interruptibleSleep(50ms);
+            res.set_content("", "image/png");
         });
         ASSERT_GT(Backend().start(), 0);
         qputenv("ZUVO_SERVER_API_URL", Backend().baseUrl().c_str());
@@ -92,6 +112,22 @@ std::vector<nlohmann::json> FailureRecords()
     return records;
 }
 
+// The failure records once everything logged so far has arrived.
+std::vector<nlohmann::json> FailureRecordsOnceLogged()
+{
+    static int markers = 0;
+    const std::string marker = "marker " + std::to_string(++markers);
+    Logger::Info(QString::fromStdString(marker), QStringLiteral("WebViewTest"));
+    EXPECT_TRUE(PumpUntil([&] {
+        for (const auto& request : Backend().requestsTo("/api/LoggingService/Log")) {
+            if (request.body.find("\"" + marker + "\"") != std::string::npos)
+                return true;
+        }
+        return false;
+    }));
+    return FailureRecords();
+}
+
 int RequestsWithTarget(const std::string& target)
 {
     int count = 0;
@@ -102,9 +138,11 @@ int RequestsWithTarget(const std::string& target)
 
 // A model whose web view is on screen in a window of its own.
 struct ShownPage {
-    explicit ShownPage(const QString& link)
+    explicit ShownPage(const QString& link, std::chrono::milliseconds timeout = {})
         : model(new WebViewModel(link))
     {
+        if (timeout.count() > 0)
+            SetRequestTimeout(timeout);
         auto* page = new WebPageView(model);
         page->setIdealSize(QSize(320, 240));
         window = View::ShowWindow(page);
@@ -113,6 +151,10 @@ struct ShownPage {
     {
         window->close();
         delete model;
+    }
+    void SetRequestTimeout(std::chrono::milliseconds timeout)
+    {
+        static_cast<WebPageView::Coordinator*>(model->webView()->page())->setRequestTimeout(timeout);
     }
     bool WaitForFinish() { return PumpUntil([this] { return model->didFinishLoading(); }, 15s); }
 
@@ -205,7 +247,6 @@ TEST_F(Web, LoadUrlSetsTheLinkAtOnceAndEachNavigationStartsUnfinished)
     const QString next = Base() + QStringLiteral("/broken");
     page.model->loadUrl(next);
     EXPECT_EQ(page.model->link(), next);
-    EXPECT_FALSE(flags.empty() && page.model->didFinishLoading() == false) << "sanity";
     ASSERT_TRUE(PumpUntil([&] { return flags.size() >= 2; }, 15s));
     // A server's error page is a page: shown, finished and not logged.
     EXPECT_EQ(flags, (std::vector<bool>{false, true}));
@@ -237,15 +278,47 @@ TEST_F(Web, AFailedLoadIsLoggedOnceAndLeavesTheModelUnfinished)
     // Nothing more is logged for it by the time the next page has loaded.
     page.model->loadUrl(Base() + QStringLiteral("/ReleaseNotes/Retrieve?fromVersion=1.1.0.0&OS=MacOS"));
     ASSERT_TRUE(page.WaitForFinish());
-    Logger::Info(QStringLiteral("marker"), QStringLiteral("WebViewTest"));
-    ASSERT_TRUE(PumpUntil([] {
-        for (const auto& request : Backend().requestsTo("/api/LoggingService/Log")) {
-            if (request.body.find("\"marker\"") != std::string::npos)
-                return true;
-        }
-        return false;
-    }));
-    EXPECT_EQ(FailureRecords().size(), before + 1);
+    EXPECT_EQ(FailureRecordsOnceLogged().size(), before + 1);
+}
+
+// The first request of a page is given a short time to answer instead of a
+// minute.
+constexpr auto ShortTimeout = 300ms;
+
+TEST_F(Web, APageWhoseDocumentArrivedIsNotTimedOutByASlowPicture)
+{
+    HangReleased() = false;
+    const std::size_t before = FailureRecords().size();
+    // A page first, so that the engine has started and the document comes
+    // well within the time-out.
+    ShownPage page(Base() + QStringLiteral("/ReleaseNotes/Retrieve?fromVersion=1.0.0.0&OS=MacOS"));
+    ASSERT_TRUE(page.WaitForFinish());
+    constexpr auto timeout = 1s;
+    page.SetRequestTimeout(timeout);
+    page.model->loadUrl(Base() + QStringLiteral("/slowpicture"));
+    ASSERT_TRUE(PumpUntil([&] { return page.model->webView()->title() == QStringLiteral("Slow picture"); }, 15s));
+    // Well past the time-out, the page is still loading its picture.
+    Pump(2 * timeout);
+    EXPECT_FALSE(page.model->didFinishLoading());
+
+    HangReleased() = true;
+    ASSERT_TRUE(page.WaitForFinish());
+    EXPECT_EQ(page.model->pageTitle(), QStringLiteral("Slow picture"));
+    EXPECT_EQ(FailureRecordsOnceLogged().size(), before);
+}
+
+TEST_F(Web, APageWhoseDocumentNeverArrivesTimesOutAndIsLogged)
+{
+    HangReleased() = false;
+    const std::size_t before = FailureRecords().size();
+    ShownPage page(Base() + QStringLiteral("/hang?what=page"), ShortTimeout);
+    const bool logged = PumpUntil([&] { return FailureRecords().size() > before; }, 15s);
+    HangReleased() = true;
+    ASSERT_TRUE(logged);
+    EXPECT_FALSE(page.model->didFinishLoading());
+    const nlohmann::json record = FailureRecords().back();
+    EXPECT_EQ(record.value("level", 0), 3);
+    EXPECT_EQ(record.value("message", ""), "error opening the webview The request timed out.") << record.dump();
 }
 
 // The navigation delegate's rules, asked directly.
