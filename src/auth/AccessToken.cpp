@@ -18,9 +18,10 @@ struct TokenState {
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<identity::TokenResult> authResult;
-    bool refreshing = false;
+    bool refreshing = false;       // the refresh started last is still running
+    quint64 refreshGeneration = 0; // the generation it started in
     quint64 generation = 0;        // moves on with every ResetToken
-    quint64 finishedRefreshes = 0;
+    quint64 finishedRefreshes = 0; // of the generation current when each finished
 };
 
 TokenState& State()
@@ -35,27 +36,33 @@ using Clock = std::chrono::steady_clock;
 // Waits, until the deadline at the latest, for a refresh to finish: the one
 // running, or a new one started here. The refresh runs as a task, so a caller
 // that gives up leaves it to finish for the next caller, and no caller's
-// thread (the main thread included) is needed by it.
+// thread (the main thread included) is needed by it. A refresh from before a
+// sign-out serves nobody: the next user's callers start one of their own.
 void Refresh(std::unique_lock<std::mutex>& lock, Clock::time_point deadline)
 {
     TokenState& state = State();
     const quint64 awaited = state.finishedRefreshes + 1;
-    if (!state.refreshing) {
+    const quint64 generation = state.generation;
+    if (!state.refreshing || state.refreshGeneration != generation) {
         state.refreshing = true;
-        const quint64 generation = state.generation;
+        state.refreshGeneration = generation;
         AzureHelper::RunTask([generation] {
             auto result = AzureHelper::GetMSALResultSilent();
             TokenState& state = State();
             std::lock_guard lock(state.mutex);
             // A sign-out since the start makes the result the old user's.
-            if (generation == state.generation)
+            if (generation == state.generation) {
                 state.authResult = std::move(result);
-            state.refreshing = false;
-            ++state.finishedRefreshes;
+                ++state.finishedRefreshes;
+            }
+            if (state.refreshGeneration == generation)
+                state.refreshing = false;
             state.changed.notify_all();
         });
     }
-    state.changed.wait_until(lock, deadline, [&] { return state.finishedRefreshes >= awaited; });
+    state.changed.wait_until(lock, deadline, [&] {
+        return state.finishedRefreshes >= awaited || state.generation != generation;
+    });
 }
 
 } // namespace
@@ -83,6 +90,8 @@ void AuthenticationManager::ResetToken()
     std::lock_guard lock(state.mutex);
     state.authResult.reset();
     ++state.generation;
+    // The old user's waiting callers give up at once.
+    state.changed.notify_all();
 }
 
 QString AuthenticationManager::AzureAccessToken()

@@ -251,6 +251,16 @@ std::optional<identity::TokenResult> AzureHelper::GetMSALResultSilent()
     return result.value();
 }
 
+namespace {
+
+bool IsGrantRefused(const IdentityError& error)
+{
+    return error.kind == IdentityError::Kind::Rejected
+        && (error.oauthError == QLatin1String("invalid_grant") || error.oauthError == QLatin1String("interaction_required"));
+}
+
+} // namespace
+
 AzureHelper::Attempt AzureHelper::AuthenticateToAzureSilent()
 {
     Attempt attempt;
@@ -262,18 +272,20 @@ AzureHelper::Attempt AzureHelper::AuthenticateToAzureSilent()
         return attempt;
     const auto result = client->acquireTokenSilent(AuthenticationManager::ApiScopes(), *account.value());
     if (!result) {
-        // Only the identity service's refusal ends the sign-in; an
-        // unreachable service keeps the user for the next attempt.
-        if (result.error().kind == IdentityError::Kind::Rejected)
+        // Only the identity service's refusal of the grant ends the sign-in;
+        // an unreachable, busy or otherwise failing service keeps the user
+        // for the next attempt.
+        if (IsGrantRefused(result.error()))
             SignOut();
         return attempt;
     }
+    // A refresh reply need not carry an ID token: the account cached at the
+    // interactive sign-in (from its checked ID token) names the user then.
+    const identity::Account& cached = result.value().account;
     const auto info = getTokenInfo(result.value().idToken);
-    if (info) {
-        attempt.name = info->name;
-        attempt.email = info->email;
-        attempt.identityKnown = true;
-    }
+    attempt.name = info && !info->name.isEmpty() ? info->name : cached.name;
+    attempt.email = info && !info->email.isEmpty() ? info->email : cached.username;
+    attempt.identityKnown = !attempt.email.isEmpty();
     attempt.result = AzureSignInResult::Success;
     return attempt;
 }

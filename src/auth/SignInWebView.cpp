@@ -1,5 +1,8 @@
 #include "SignInWebView.h"
 
+#include "BuildSettings.h"
+#include "OAuthProtocol.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -14,8 +17,10 @@ namespace zuvo::identity {
 namespace {
 
 // The redirect to the client's custom scheme reaches the page as a request
-// to launch an unknown scheme; refusing it here keeps it from the desktop
-// and hands the address (with the code) to the client.
+// to launch an unknown scheme, in whichever frame it happens; refusing it
+// here keeps it (and its code) from the desktop and hands it to the client.
+// Every other address outside the web is refused too: an accepted unknown
+// scheme would be passed to the desktop's handler for it.
 class SignInPage : public QWebEnginePage {
 public:
     SignInPage(QWebEngineProfile* profile, QString redirectUri, std::function<void(const QUrl&)> redirected,
@@ -26,16 +31,27 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
     {
-        if (isMainFrame && IsRedirectTo(url, redirectUri)) {
+        if (IsRedirectTo(url, redirectUri)) {
             redirected(url);
             return false;
         }
-        return true;
+        return IsPageAddress(url);
     }
 
 private:
+    static bool IsPageAddress(const QUrl& url)
+    {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("https"))
+            return true;
+        if (scheme == QLatin1String("about"))
+            return url.path() == QLatin1String("blank");
+        return scheme == QLatin1String("http") && BuildSettings::Server() == ServerType::Development
+            && IsLoopbackHost(url.host());
+    }
+
     QString redirectUri;
     std::function<void(const QUrl&)> redirected;
 };

@@ -95,6 +95,24 @@ TEST_F(AccessToken, ARefreshOverlappingASignOutStoresNothing)
     EXPECT_EQ(identity().refreshGrants(), refreshes + 1);
 }
 
+TEST_F(AccessToken, AfterASignOutTheFirstCallDoesNotWaitForTheOldUsersRefresh)
+{
+    SignInWithLifetime(200);
+    identity().setTokenDelay(std::chrono::milliseconds(1500));
+    const int received = identity().tokenRequestsReceived();
+    auto oldUsers = std::async(std::launch::async, [] { return AuthenticationManager::GetAccessToken(); });
+    ASSERT_TRUE(PumpUntil([&] { return identity().tokenRequestsReceived() > received; }));
+    // The token state of a sign-out, with someone signed in again at once,
+    // while the old refresh is still on its way.
+    AuthenticationManager::ResetToken();
+    const int refreshes = identity().refreshGrants();
+    const QString token = AuthenticationManager::GetAccessToken();
+    EXPECT_TRUE(token.startsWith(QStringLiteral("at-"))) << token.toStdString();
+    // Its own refresh, after the old one.
+    EXPECT_EQ(identity().refreshGrants(), refreshes + 2);
+    EXPECT_EQ(oldUsers.get(), QString()) << "the old refresh serves nobody";
+}
+
 TEST_F(AccessToken, AFailedRefreshGivesNothingAndTheNextCallTriesAgain)
 {
     SignInWithLifetime(3600);

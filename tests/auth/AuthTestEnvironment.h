@@ -89,6 +89,7 @@ inline void ResetSignIn()
     identity.setTokenDelay(std::chrono::milliseconds(0));
     identity.setIdTokenPatch(nullptr);
     identity.setOmitIdTokenOnRefresh(false);
+    identity.setTokenError(0, std::string());
 }
 
 inline QString Setting(const char* name)

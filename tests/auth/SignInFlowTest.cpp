@@ -162,6 +162,56 @@ TEST_F(SignInFlow, ARevokedGrantSignsTheUserOut)
     EXPECT_TRUE(PumpUntil([] { return identity::TokenCacheHelper().entries().isEmpty(); }));
 }
 
+struct ErrorReply {
+    const char* name;
+    int status;
+    const char* error;
+    bool signsOut;
+};
+
+void PrintTo(const ErrorReply& reply, std::ostream* out)
+{
+    *out << reply.status << ' ' << reply.error;
+}
+
+class SilentErrorReply : public SignInFlow, public ::testing::WithParamInterface<ErrorReply> {};
+
+// Only a refused grant ends the sign-in; a busy or failing service is no
+// verdict on the user.
+TEST_P(SilentErrorReply, SignsOutOnlyWhenTheGrantIsRefused)
+{
+    ASSERT_EQ(AzureHelper::SignInInteractive(), Result::Success);
+    SettingsHelper::SetSetting(QStringLiteral("Email"), QString());
+    SettingsHelper::SetSetting(QStringLiteral("To"), Language{QStringLiteral("French"), QStringLiteral("fr")});
+    identity().setTokenError(GetParam().status, GetParam().error);
+    const int requests = identity().tokenRequestsReceived();
+    EXPECT_FALSE(AzureHelper::SignInSilent());
+    EXPECT_EQ(identity().tokenRequestsReceived(), requests + 1);
+    if (GetParam().signsOut) {
+        EXPECT_EQ(UserLicense::CurrentUser(), nullptr);
+        EXPECT_EQ(SettingsHelper::Current().To, Language::Empty());
+        EXPECT_TRUE(PumpUntil([] { return identity::TokenCacheHelper().entries().isEmpty(); }));
+    } else {
+        ASSERT_NE(UserLicense::CurrentUser(), nullptr);
+        EXPECT_EQ(Setting("LoggedUser"), QStringLiteral("Ada Lovelace"));
+        EXPECT_EQ(SettingsHelper::Current().To.code, QStringLiteral("fr"));
+        Pump(std::chrono::milliseconds(100));
+        EXPECT_FALSE(identity::TokenCacheHelper().entries().isEmpty());
+        // The account still works once the service does.
+        identity().setTokenError(0, std::string());
+        EXPECT_TRUE(AzureHelper::SignInSilent());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SilentErrorReply,
+                         ::testing::Values(ErrorReply{"invalidGrant", 400, "invalid_grant", true},
+                                           ErrorReply{"interactionRequired", 400, "interaction_required", true},
+                                           ErrorReply{"invalidRequest", 400, "invalid_request", false},
+                                           ErrorReply{"invalidClient", 401, "invalid_client", false},
+                                           ErrorReply{"tooManyRequests", 429, "temporarily_unavailable", false},
+                                           ErrorReply{"serverError", 503, "server_error", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignInFlow, ARememberedUserSignsInSilentlyWithoutTheService)
 {
     SettingsHelper::SetSetting(QStringLiteral("Email"), QStringLiteral("kept@example.com"));
@@ -193,9 +243,28 @@ TEST_F(SignInFlow, AnInteractiveSignInOfARememberedUserNeedsAToken)
     EXPECT_EQ(identity().authorizePolicies().size(), pages + 1);
 }
 
-TEST_F(SignInFlow, AnIdTokenWithoutClaimsIsNotRemembered)
+TEST_F(SignInFlow, ARefreshWithoutAnIdTokenNamesTheCachedAccount)
 {
     ASSERT_EQ(AzureHelper::SignInInteractive(), Result::Success);
+    SettingsHelper::SetSetting(QStringLiteral("Email"), QString());
+    SettingsHelper::SetSetting(QStringLiteral("LoggedUser"), QString());
+    UserLicense::SetCurrentUser(nullptr);
+    identity().setOmitIdTokenOnRefresh(true);
+    const int refreshes = identity().refreshGrants();
+    EXPECT_TRUE(AzureHelper::SignInSilent());
+    EXPECT_EQ(identity().refreshGrants(), refreshes + 1);
+    ASSERT_NE(UserLicense::CurrentUser(), nullptr);
+    EXPECT_EQ(UserLicense::CurrentUser()->Email, QStringLiteral("ada@example.com"));
+    EXPECT_EQ(UserLicense::CurrentUser()->Name, QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(Setting("Email"), QStringLiteral("ada@example.com"));
+    EXPECT_EQ(Setting("LoggedUser"), QStringLiteral("Ada Lovelace"));
+}
+
+TEST_F(SignInFlow, AnAccountWithoutAnAddressIsNotRemembered)
+{
+    identity().setUserClaims({{"name", "Nobody Known"}});
+    ASSERT_EQ(AzureHelper::SignInInteractive(), Result::Success);
+    identity().setUserClaims({{"name", "Ada Lovelace"}, {"emails", {"ada@example.com"}}});
     SettingsHelper::SetSetting(QStringLiteral("Email"), QString());
     SettingsHelper::SetSetting(QStringLiteral("LoggedUser"), QString());
     identity().setOmitIdTokenOnRefresh(true);
@@ -203,7 +272,7 @@ TEST_F(SignInFlow, AnIdTokenWithoutClaimsIsNotRemembered)
     ASSERT_NE(UserLicense::CurrentUser(), nullptr);
     EXPECT_EQ(UserLicense::CurrentUser()->Email, QString());
     EXPECT_EQ(Setting("Email"), QString());
-    EXPECT_NE(Setting("Email"), QStringLiteral("NotFound"));
+    EXPECT_EQ(Setting("LoggedUser"), QString());
 }
 
 TEST_F(SignInFlow, SignOutClearsTheUserBeforeItReturnsAndTheAccountAfterwards)

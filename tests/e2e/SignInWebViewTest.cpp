@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QThread>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -84,6 +85,50 @@ void PressOnPage(const char* id)
     timer->start(200);
 }
 
+// Runs a script on the sign-in page, as often as it takes the page to load,
+// until it returns true once.
+void RunOnPage(const QString& script)
+{
+    const int runFor = testNumber;
+    auto done = std::make_shared<bool>(false);
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, script, runFor, done] {
+        if (*done || completion.calls > 0 || runFor != testNumber) {
+            timer->deleteLater();
+            return;
+        }
+        if (QWidget* window = SignInWindow()) {
+            if (auto* view = window->findChild<QWebEngineView*>())
+                view->page()->runJavaScript(script, [done](const QVariant& result) { *done = *done || result.toBool(); });
+        }
+    });
+    timer->start(200);
+}
+
+// Records what would be handed to the desktop's handler of a scheme.
+class DesktopOpener : public QObject {
+    Q_OBJECT
+public:
+    explicit DesktopOpener(QStringList schemes) : schemes(std::move(schemes))
+    {
+        for (const QString& scheme : this->schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopOpener() override
+    {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+private:
+    QStringList schemes;
+};
+
+const QString RedirectScheme = QStringLiteral("msal" ZUVO_CLIENT_ID);
+
 // Runs SignIn and waits for its outcome.
 std::pair<VbaBool, int32_t> RunSignIn()
 {
@@ -160,3 +205,37 @@ TEST_F(WebViewSignIn, ARedirectWithAnotherStateIsRefused)
     EXPECT_EQ(Backend().identity().codeGrants(), grants);
     EXPECT_EQ(RememberedEmail(), "");
 }
+
+TEST_F(WebViewSignIn, ARedirectInASubFrameIsCaughtAndKeptFromTheDesktop)
+{
+    DesktopOpener desktop({RedirectScheme});
+    // The page's own approve address, loaded in a frame of the page.
+    RunOnPage(QStringLiteral("(function(){var a=document.getElementById('approve'); if(!a) return false;"
+                             " var f=document.createElement('iframe'); f.src=a.href; document.body.appendChild(f); return true;})()"));
+    completion = {};
+    ASSERT_EQ(ZUVO_EXPORT_FN(SignIn)(&Done), 0);
+    EXPECT_TRUE(PumpUntil([&] { return completion.calls > 0 || !desktop.opened.isEmpty(); }, 60s));
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.value(0).toString().toStdString();
+    EXPECT_EQ(completion.success, -1);
+    EXPECT_EQ(completion.result, 3);
+    EXPECT_TRUE(PumpUntil([] { return SignInWindow() == nullptr; }));
+    EXPECT_EQ(RememberedEmail(), "ada@example.com");
+}
+
+TEST_F(WebViewSignIn, ThePageCannotLaunchOtherSchemesOnTheDesktop)
+{
+    DesktopOpener desktop({RedirectScheme, QStringLiteral("zuvo-probe"), QStringLiteral("mailto")});
+    // Script and link try to leave the web, then the user signs in; a desktop
+    // hand-off would come before the sign-in's own navigation.
+    RunOnPage(QStringLiteral(
+        "(function(){var a=document.getElementById('approve'); if(!a) return false;"
+        " var f=document.createElement('iframe'); f.src='zuvo-probe://frame'; document.body.appendChild(f);"
+        " var l=document.createElement('a'); l.href='mailto:someone@example.com'; document.body.appendChild(l); l.click();"
+        " window.location.href='zuvo-probe://page';"
+        " setTimeout(function(){ a.click(); }, 500); return true;})()"));
+    EXPECT_EQ(RunSignIn(), (std::pair<VbaBool, int32_t>{-1, 3}));
+    Pump(200ms);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.value(0).toString().toStdString();
+}
+
+#include "SignInWebViewTest.moc"

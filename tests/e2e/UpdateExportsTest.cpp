@@ -72,6 +72,20 @@ QString TodaysLog()
                                       + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log")));
 }
 
+// How many entries of the developer-mode log came from function with message
+// (any message when empty).
+int LoggedEntries(const char* function, const char* message = "")
+{
+    return static_cast<int>(TodaysLog().count(QStringLiteral("[%1]: \n\t%2").arg(QLatin1String(function), QLatin1String(message))));
+}
+
+// Developer mode, which writes the log file, for one test.
+class DevMode {
+public:
+    DevMode() { WriteFile(home->file(QStringLiteral("/DevMode")), ""); }
+    ~DevMode() { QFile::remove(home->file(QStringLiteral("/DevMode"))); }
+};
+
 } // namespace
 
 TEST(Updates, NullCompletionsAreRefused)
@@ -137,12 +151,34 @@ TEST(Updates, AFailedDownloadKeepsThePreviousInstaller)
     Backend().setInstaller("zuvo installer package", 200);
 }
 
+TEST(Updates, ADownloadCutOffMidwayKeepsThePreviousInstallerAndLogsTheError)
+{
+    DevMode devMode;
+    const int logged = LoggedEntries("DownloadUpdate(updateDownloadCompleted:)");
+    WriteFile(Installer(), "old installer");
+    Backend().setInstaller(std::string(256 * 1024, 'x'), 200);
+    Backend().setInstallerCutShort(true);
+    const VbaBool stored = Await(ZUVO_EXPORT_FN(DownloadUpdate));
+    Backend().setInstallerCutShort(false);
+    Backend().setInstaller("zuvo installer package", 200);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(ReadFile(Installer()), QByteArray("old installer"));
+    EXPECT_EQ(QDir(home->file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return LoggedEntries("DownloadUpdate(updateDownloadCompleted:)") > logged; }));
+}
+
 TEST(Updates, OnlyAnHttpsInstallerAddressIsFetched)
 {
+    DevMode devMode;
+    const int refused = LoggedEntries("DownloadUpdate(updateDownloadCompleted:)", "Update Url Cannot be created");
     ScopedEnv plain("ZUVO_UPDATE_URL", "http://example.com/macos/zuvoInstaller.pkg");
     WriteFile(Installer(), "old installer");
     EXPECT_EQ(Await(ZUVO_EXPORT_FN(DownloadUpdate)), 0);
     EXPECT_EQ(ReadFile(Installer()), QByteArray("old installer"));
+    // Refused before any request: a fetch that failed would log its network error instead.
+    EXPECT_TRUE(PumpUntil([&] {
+        return LoggedEntries("DownloadUpdate(updateDownloadCompleted:)", "Update Url Cannot be created") > refused;
+    }));
 }
 
 class Opener : public QObject {

@@ -75,6 +75,9 @@ public:
     // with its status.
     void setUpdateCheckStatus(int status);
     void setInstaller(const std::string& bytes, int status = 200);
+    // The installer's reply promises all its bytes but the connection closes
+    // after the first half (a download cut off midway).
+    void setInstallerCutShort(bool cutShort);
     // The installer's address at this back end.
     std::string installerUrl() const;
 
@@ -115,6 +118,7 @@ private:
     int updateStatus = 200;
     int installerStatus = 200;
     std::string installerBytes = "zuvo installer package";
+    bool installerCutShort = false;
     std::unique_ptr<IdentityProvider> identityProvider;
 };
 

@@ -72,9 +72,9 @@ std::string Lower(std::string text)
     return text;
 }
 
-void OAuthError(httplib::Response& res, const std::string& error, const std::string& description)
+void OAuthError(httplib::Response& res, const std::string& error, const std::string& description, int status = 400)
 {
-    res.status = 400;
+    res.status = status;
     res.set_content(nlohmann::json{{"error", error}, {"error_description", description}}.dump(), "application/json");
 }
 
@@ -163,6 +163,10 @@ IdentityProvider::IdentityProvider(FakeBackend& backend, httplib::Server& server
         const std::string tenant = req.matches[1];
         const std::string grantType = req.get_param_value("grant_type");
         std::lock_guard lock(mutex);
+        if (tokenErrorStatus != 0) {
+            OAuthError(res, tokenError, "AADB2C90000: The request was not completed (" + tokenError + ").", tokenErrorStatus);
+            return;
+        }
         if (grantType == "authorization_code") {
             ++codeGrantCount;
             auto it = codes.find(req.get_param_value("code"));
@@ -315,6 +319,13 @@ void IdentityProvider::setOmitIdTokenOnRefresh(bool omit)
 {
     std::lock_guard lock(mutex);
     omitIdTokenOnRefresh = omit;
+}
+
+void IdentityProvider::setTokenError(int status, const std::string& error)
+{
+    std::lock_guard lock(mutex);
+    tokenErrorStatus = status;
+    tokenError = error;
 }
 
 void IdentityProvider::revokeRefreshTokens()

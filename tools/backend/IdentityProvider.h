@@ -51,6 +51,9 @@ public:
     void setIdTokenPatch(const nlohmann::json& patch);
     // The refresh-token grant's reply carries no ID token.
     void setOmitIdTokenOnRefresh(bool omit);
+    // Every token request is answered with this OAuth error reply (status
+    // and "error"); status 0 answers normally again.
+    void setTokenError(int status, const std::string& error);
     // Every refresh token issued so far stops working.
     void revokeRefreshTokens();
 
@@ -94,6 +97,8 @@ private:
     nlohmann::json userClaims;
     nlohmann::json idTokenPatch;
     bool omitIdTokenOnRefresh = false;
+    int tokenErrorStatus = 0;
+    std::string tokenError;
     std::map<std::string, Transaction> transactions;
     std::map<std::string, Transaction> codes;
     std::map<std::string, Grant> refreshTokens;

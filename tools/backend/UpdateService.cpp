@@ -18,6 +18,12 @@ void FakeBackend::setInstaller(const std::string& bytes, int status)
     installerStatus = status;
 }
 
+void FakeBackend::setInstallerCutShort(bool cutShort)
+{
+    std::lock_guard lock(mutex);
+    installerCutShort = cutShort;
+}
+
 std::string FakeBackend::installerUrl() const
 {
     return baseUrl() + "/macos/zuvoInstaller.pkg";
@@ -34,6 +40,18 @@ void FakeBackend::addUpdateRoutes()
     http->Get("/macos/zuvoInstaller.pkg", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex);
         res.status = installerStatus;
+        if (installerCutShort) {
+            // The full length is promised, half is sent, then the provider
+            // fails, which closes the connection.
+            const std::string bytes = installerBytes;
+            res.set_content_provider(bytes.size(), "application/octet-stream",
+                                     [bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset == 0)
+                                             sink.write(bytes.data(), bytes.size() / 2);
+                                         return offset == 0;
+                                     });
+            return;
+        }
         res.set_content(installerBytes, installerStatus == 200 ? "application/octet-stream" : "text/plain");
     });
 }
