@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -215,7 +216,10 @@ protected:
         settings["Email"] = "ada@example.com";
         settings["LoggedUser"] = "Ada";
         WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
+        // Start-up reads the remembered user; out of developer mode, as above.
+        ASSERT_TRUE(QFile::remove(Home().file(QStringLiteral("/DevMode"))));
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
+        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
         silentCalls = 0;
         ASSERT_EQ(ZUVO_EXPORT_FN(SignInSilent)(SilentDone), 0);
         ASSERT_TRUE(PumpUntil([] { return silentCalls > 0; }, 30s));
