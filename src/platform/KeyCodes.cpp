@@ -314,6 +314,8 @@ struct HeldKeys {
     QPointer<QWindow> window;
     std::vector<HeldKey> keys;
     QMetaObject::Connection activated;
+    // Which hold the time limit belongs to.
+    quint64 hold = 0;
 };
 
 HeldKeys& Held()
@@ -352,11 +354,15 @@ void Hold(QWindow* window, HeldKey key)
     if (held.keys.size() > 1)
         return;
     held.window = window;
+    const quint64 hold = ++held.hold;
     held.activated = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focus) {
         if (focus != nullptr && focus == Held().window)
             ReleaseHeldKeys();
     });
-    QTimer::singleShot(LongestHoldMs, qGuiApp, [] { ReleaseHeldKeys(); });
+    QTimer::singleShot(LongestHoldMs, qGuiApp, [hold] {
+        if (Held().hold == hold)
+            ReleaseHeldKeys();
+    });
 }
 
 } // namespace
