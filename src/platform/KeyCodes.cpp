@@ -1,11 +1,17 @@
 #include "KeyCodes.h"
 
+#include "HostWindows.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace zuvo {
 
@@ -272,7 +278,8 @@ Qt::KeyboardModifiers KeyCodes::QtModifiers(quint64 flags)
 
 quint64 KeyCodes::CurrentModifierFlags()
 {
-    if (QGuiApplication::instance() == nullptr)
+    // A plain QCoreApplication has no window system to ask.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return 0;
     return ModifierFlags(QGuiApplication::queryKeyboardModifiers());
 }
@@ -290,20 +297,100 @@ std::optional<KeyCodes::QtKey> KeyCodes::ToQtKey(quint16 virtualKeyCode, quint64
     return key;
 }
 
+namespace {
+
+struct HeldKey {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+// Keys for the main window while it is yet to get the focus back: one of our
+// windows had it and has just closed, and the window system hands it back in
+// its own time. The program's shortcuts answer only in the active window, so
+// the keys wait for that, in order, and for a short while at most.
+struct HeldKeys {
+    QPointer<QWindow> window;
+    std::vector<HeldKey> keys;
+    QMetaObject::Connection activated;
+    // Which hold the time limit belongs to.
+    quint64 hold = 0;
+};
+
+HeldKeys& Held()
+{
+    static HeldKeys* held = new HeldKeys;
+    return *held;
+}
+
+constexpr int LongestHoldMs = 500;
+
+void PostTo(QWindow* window, const HeldKey& key)
+{
+    QObject* target = window->focusObject();
+    if (target == nullptr)
+        target = window;
+    QCoreApplication::postEvent(target, new QKeyEvent(key.type, key.key, key.modifiers, key.text));
+}
+
+void ReleaseHeldKeys()
+{
+    HeldKeys& held = Held();
+    QObject::disconnect(held.activated);
+    held.activated = {};
+    const std::vector<HeldKey> keys = std::exchange(held.keys, {});
+    const QPointer<QWindow> window = std::exchange(held.window, nullptr);
+    if (window == nullptr)
+        return;
+    for (const HeldKey& key : keys)
+        PostTo(window, key);
+}
+
+void Hold(QWindow* window, HeldKey key)
+{
+    HeldKeys& held = Held();
+    held.keys.push_back(std::move(key));
+    if (held.keys.size() > 1)
+        return;
+    held.window = window;
+    const quint64 hold = ++held.hold;
+    held.activated = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focus) {
+        if (focus != nullptr && focus == Held().window)
+            ReleaseHeldKeys();
+    });
+    QTimer::singleShot(LongestHoldMs, qGuiApp, [hold] {
+        if (Held().hold == hold)
+            ReleaseHeldKeys();
+    });
+}
+
+} // namespace
+
 bool KeyCodes::PostToFocusWindow(quint16 virtualKeyCode, quint64 flags, bool keyDown)
 {
-    const auto key = ToQtKey(virtualKeyCode, flags);
-    if (!key || QGuiApplication::instance() == nullptr)
+    const auto qtKey = ToQtKey(virtualKeyCode, flags);
+    if (!qtKey || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return false;
+    const HeldKey key{keyDown ? QEvent::KeyPress : QEvent::KeyRelease, qtKey->key, QtModifiers(flags), qtKey->text};
+    // Behind keys still held, so that keys arrive in the order sent.
+    if (!Held().keys.empty()) {
+        Held().keys.push_back(key);
+        return true;
+    }
     // The focus widget of the focused window, so that the press passes the
     // program's shortcuts first, as a typed key does; else the window.
-    QObject* target = QGuiApplication::focusObject();
-    if (target == nullptr)
-        target = QGuiApplication::focusWindow();
-    if (target == nullptr)
+    QWindow* window = QGuiApplication::focusWindow();
+    if (window != nullptr && window->isVisible()) {
+        PostTo(window, key);
+        return true;
+    }
+    // No visible window has the focus: the keys go where it returns to, the
+    // main window.
+    window = HostWindows::MainWindow();
+    if (window == nullptr)
         return false;
-    QCoreApplication::postEvent(target, new QKeyEvent(keyDown ? QEvent::KeyPress : QEvent::KeyRelease, key->key,
-                                                      QtModifiers(flags), key->text));
+    Hold(window, key);
     return true;
 }
 

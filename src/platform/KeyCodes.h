@@ -81,8 +81,11 @@ public:
 
     // Posts a key down (or up) with those modifiers to the focus of the
     // process's focused window, as if typed there: the program's own
-    // shortcuts see it before the widget does. False when the code names no
-    // key or no window has the focus.
+    // shortcuts see it before the widget does. While no visible window has
+    // the focus (one has just closed), to the main window's focus once that
+    // window has the focus again, or half a second later at most; later keys
+    // wait behind those. False when the code names no key or there is no
+    // window to send it to.
     static bool PostToFocusWindow(quint16 virtualKeyCode, quint64 flags, bool keyDown);
 };
 

@@ -13,6 +13,7 @@
 #include "WindowStyle.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -25,10 +26,27 @@ namespace {
 WindowRef barWindow;
 QMetaObject::Connection resignObserver;
 bool barWasKey = false;
+// The window that had the keys when the bar opened. A bar closed while it
+// still has them hands them back, as a panel does: the command picked in the
+// bar acts on that window, and the program's shortcuts answer the keys that
+// the formatting commands send it.
+QPointer<QWindow> keyBeforeBar;
 
 void SearchBar_DidResignMain()
 {
     SearchbarHelper::CloseSearchBar();
+}
+
+void GiveKeysBack(QWindow* window)
+{
+    if (window == nullptr || !window->isVisible())
+        window = HostWindows::MainWindow();
+    if (window == nullptr)
+        return;
+    if (QWidget* widget = HostWindows::WidgetOf(window))
+        widget->activateWindow();
+    else
+        window->requestActivate();
 }
 
 } // namespace
@@ -40,6 +58,13 @@ CustomZuvoWindow* SearchbarHelper::SearchbarWindow()
 
 void SearchbarHelper::ShowSearchBar()
 {
+    // A bar opened over an open bar gives the keys back to the window the
+    // first one took them from; neither closing below hands them over.
+    QWindow* key = HostWindows::KeyWindow();
+    const QPointer<QWindow> giveBackTo =
+        (barWindow && barWindow->windowHandle() == key) ? keyBeforeBar : QPointer<QWindow>(key);
+    keyBeforeBar = nullptr;
+
     // One bar at a time: its rows are never listed twice and no window is
     // left behind.
     CloseSearchBar();
@@ -49,6 +74,7 @@ void SearchbarHelper::ShowSearchBar()
     if (vbaSetRecommendationsFunc != nullptr)
         vbaSetRecommendationsFunc();
     // The request may have opened a bar itself.
+    keyBeforeBar = nullptr;
     CloseSearchBar();
 
     isEnabled = MultiSelectionState::IsEnabled(ShortcutManager::MainWindowTitle);
@@ -75,6 +101,7 @@ void SearchbarHelper::ShowSearchBar()
     window->activateWindow();
     content->textField()->setFocus();
     barWindow = window;
+    keyBeforeBar = giveBackTo;
 
     barWasKey = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
     resignObserver = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window.data(),
@@ -101,8 +128,13 @@ void SearchbarHelper::CloseSearchBar()
     // Our reference goes; the window is deleted later, from the event loop,
     // so that a key handler of its own that closed it can still return.
     const WindowRef window = std::exchange(barWindow, {});
-    if (window)
-        window->close();
+    const QPointer<QWindow> giveBackTo = std::exchange(keyBeforeBar, nullptr);
+    if (!window)
+        return;
+    const bool hadKeys = window->windowHandle() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
+    window->close();
+    if (hadKeys)
+        GiveKeysBack(giveBackTo.data());
 }
 
 } // namespace zuvo

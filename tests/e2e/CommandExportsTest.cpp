@@ -6,10 +6,18 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +26,6 @@
 #include <vector>
 
 using namespace zuvo::test;
-using zuvo::backend::FakeBackend;
 
 namespace {
 
@@ -29,6 +36,9 @@ TemporaryHome& Home()
 }
 
 VbaBool Yes() { return -1; }
+// The host's answer whether keys without modifiers may form shortcuts.
+VbaBool modifierFreeAnswer = -1;
+VbaBool ModifierFree() { return modifierFreeAnswer; }
 
 std::vector<std::string> ran;
 void AlignInMatrix() { ran.push_back("btnAlignInMatrix"); }
@@ -39,10 +49,8 @@ class CommandsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        static FakeBackend* backend = new FakeBackend();
         ASSERT_TRUE(Home().isValid());
-        ASSERT_GT(backend->start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend->baseUrl()));
+        StartedBackend();
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
         // Developer mode (for the local log) only after start-up, which would
         // otherwise open the release notes in the web engine.
@@ -72,17 +80,32 @@ int32_t Call(const QString& id)
     return ZUVO_EXPORT_FN(CallActionById)(i.c_str());
 }
 
-// The presentation program's window, with its own Command+B and Command+3.
+// The program's slide, which notes the keys that reach it.
+class Slide : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
+};
+
+// The presentation program's window, with its own Command+B and Command+3,
+// a slide and a text field.
 struct Program {
     QMainWindow window;
-    QWidget* slide = new QWidget;
+    Slide* slide = new Slide;
+    QLineEdit* field = new QLineEdit;
     std::map<std::string, int> ownShortcuts;
 
     Program()
     {
         window.setWindowTitle(QStringLiteral("Presentation1"));
         slide->setFocusPolicy(Qt::StrongFocus);
-        window.setCentralWidget(slide);
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(field);
+        layout->addWidget(slide, 1);
+        window.setCentralWidget(content);
         window.resize(400, 300);
         own("Command+B", QKeySequence(Qt::CTRL | Qt::Key_B));
         own("Command+3", QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -178,6 +201,105 @@ TEST_F(CommandExports, ASecondInitialisationKeepsTheRegistry)
     EXPECT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
     EXPECT_EQ(Call(QStringLiteral("btnAlignInMatrix")), 0);
     EXPECT_TRUE(PumpUntil([] { return ran.size() == 1; }));
+}
+
+// Signed in, as a user the add-in remembers: the typed keys now meet the
+// shortcuts.
+class SignedInKeys : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::u16string shortcuts = u"ShortcutsEnabled";
+        ASSERT_EQ(ZUVO_EXPORT_FN(SetSettingsBoolean)(shortcuts.c_str(), -1), 0);
+        nlohmann::json settings =
+            nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString());
+        settings["Email"] = "ada@example.com";
+        settings["LoggedUser"] = "Ada";
+        WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
+        // Start-up reads the remembered user; out of developer mode, as above.
+        ASSERT_TRUE(QFile::remove(Home().file(QStringLiteral("/DevMode"))));
+        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
+        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
+        silentCalls = 0;
+        ASSERT_EQ(ZUVO_EXPORT_FN(SignInSilent)(SilentDone), 0);
+        ASSERT_TRUE(PumpUntil([] { return silentCalls > 0; }, 30s));
+        ASSERT_NE(silentSuccess, 0);
+        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, ModifierFree), 0);
+        ASSERT_EQ(Bind(QStringLiteral("btnAlignInMatrix"), AlignInMatrix), 0);
+    }
+
+    void SetUp() override
+    {
+        ran.clear();
+        modifierFreeAnswer = -1;
+    }
+    void TearDown() override
+    {
+        modifierFreeAnswer = -1;
+        ZUVO_EXPORT_FN(HideZuvoBar)();
+        ZUVO_RESOLVE(Addin(), setEnabled)(2, 0);
+        Pump(10ms);
+    }
+
+    // Keys go where the keyboard sends them: to the focused widget.
+    static void Type(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    static inline int silentCalls = 0;
+    static inline VbaBool silentSuccess = 0;
+    static void SilentDone(VbaBool success)
+    {
+        ++silentCalls;
+        silentSuccess = success;
+    }
+};
+
+TEST_F(SignedInKeys, KeysWithoutModifiersRunTheirCommandOnTheSlide)
+{
+    Program program;
+    Type(Qt::Key_A);
+    Type(Qt::Key_X);
+    EXPECT_TRUE(PumpUntil([] { return !ran.empty(); }));
+    EXPECT_EQ(ran, std::vector<std::string>{"btnAlignInMatrix"});
+    EXPECT_FALSE(program.slide->keys.contains(Qt::Key_X)) << "the key that completed the shortcut is swallowed";
+}
+
+TEST_F(SignedInKeys, KeysTypedIntoATextFieldPass)
+{
+    Program program;
+    program.field->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return program.field->hasFocus(); }));
+    Type(Qt::Key_A);
+    Type(Qt::Key_X);
+    EXPECT_EQ(program.field->text(), QStringLiteral("ax"));
+    Pump(20ms);
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(SignedInKeys, TheHostCanRefuseShortcutsWithoutModifiers)
+{
+    Program program;
+    modifierFreeAnswer = 0;
+    Type(Qt::Key_A);
+    Type(Qt::Key_X);
+    Pump(20ms);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(program.slide->keys, (QList<int>{Qt::Key_A, Qt::Key_X}));
+}
+
+TEST_F(SignedInKeys, AFormattingCommandPickedInTheBarTypesTheProgramsShortcut)
+{
+    Program program;
+    // The macro code reports selected text: the formatting commands are offered.
+    ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)([] { ZUVO_RESOLVE(Addin(), setEnabled)(2, 1); }), 0);
+    Pump(10ms);
+    QTest::keyClick(program.slide, Qt::Key_K, Qt::ControlModifier); // Command+K
+    ASSERT_TRUE(PumpUntil([] { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr; }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bold"));
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&program] { return program.ownShortcuts["Command+B"] > 0; }));
+    Pump(20ms);
+    EXPECT_EQ(program.ownShortcuts["Command+B"], 1);
+    EXPECT_EQ(QApplication::focusWidget(), program.slide);
 }
 
 struct HeldCase {

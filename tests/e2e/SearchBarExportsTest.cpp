@@ -290,3 +290,33 @@ TEST(SearchBarWindow, ShowAndHideOpenAndCloseTheBar)
 }
 
 } // namespace
+
+namespace {
+
+int otherRecommendationCalls = 0;
+void RecommendOther()
+{
+    ++otherRecommendationCalls;
+}
+
+TEST(SearchBarWindow, ANewRequestIsUsedFromALaterPassOfTheMainLoop)
+{
+    InitializeShortcuts();
+    ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)(Recommend), 0);
+    Pump(10ms);
+    const int before = recommendationCalls;
+
+    ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)(RecommendOther), 0);
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowZuvoBar)(), 0);
+    EXPECT_EQ(otherRecommendationCalls, 0);
+    EXPECT_EQ(recommendationCalls, before + 1) << "the request stored before still answers";
+    EXPECT_EQ(ZUVO_EXPORT_FN(HideZuvoBar)(), 0);
+
+    Pump(10ms);
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowZuvoBar)(), 0);
+    EXPECT_EQ(otherRecommendationCalls, 1);
+    EXPECT_EQ(recommendationCalls, before + 1);
+    EXPECT_EQ(ZUVO_EXPORT_FN(HideZuvoBar)(), 0);
+}
+
+} // namespace

@@ -1,8 +1,14 @@
 // Translation between Qt's key events and virtual key codes and modifier
 // flags.
+#include "HostWindows.h"
 #include "KeyCodes.h"
+#include "TestSupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +128,62 @@ TEST(KeyCodes, EveryKeyToSendComesBackAsItsCode)
         const auto keypad = KeyCodes::FromQtKey(key->key, Qt::KeypadModifier);
         EXPECT_TRUE(plain == code || keypad == code) << code;
     }
+}
+
+// A widget that notes the keys it gets, in order.
+class KeyLog : public QWidget {
+public:
+    QStringList keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(QStringLiteral("down ") + QKeySequence(event->key()).toString()); }
+    void keyReleaseEvent(QKeyEvent* event) override { keys.append(QStringLiteral("up ") + QKeySequence(event->key()).toString()); }
+};
+
+TEST(PostToFocusWindow, KeysSentAsAWindowClosesWaitForTheMainWindowToHaveTheFocus)
+{
+    // Start-up follows which window was active when.
+    HostWindows::StartTracking();
+    // The program's window with its own Command+B (Qt's Ctrl+B).
+    QWidget program;
+    program.setWindowTitle(QStringLiteral("Presentation1"));
+    auto* slide = new KeyLog;
+    slide->setFocusPolicy(Qt::StrongFocus);
+    (new QVBoxLayout(&program))->addWidget(slide);
+    int bold = 0;
+    auto* action = new QAction(&program);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    program.addAction(action);
+    QObject::connect(action, &QAction::triggered, [&bold] { ++bold; });
+    program.show();
+    program.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+    slide->setFocus();
+
+    // A window of ours takes the focus, then closes; nothing has it now.
+    QWidget panel;
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    panel.hide();
+    ASSERT_FALSE(program.isActiveWindow());
+
+    EXPECT_TRUE(KeyCodes::PostToFocusWindow(11, MacModifier::Command, true)); // B
+    EXPECT_TRUE(KeyCodes::PostToFocusWindow(11, MacModifier::Command, false));
+    EXPECT_TRUE(KeyCodes::PostToFocusWindow(0, 0, true)); // A
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bold, 0);
+    EXPECT_TRUE(slide->keys.isEmpty()) << "held while the program is not active";
+
+    program.activateWindow();
+    ASSERT_TRUE(zuvo::test::PumpUntil([slide] { return slide->keys.size() == 2; }));
+    EXPECT_EQ(bold, 1);
+    EXPECT_EQ(slide->keys, (QStringList{"up B", "down A"}));
+
+    // With the program active the keys go at once.
+    EXPECT_TRUE(KeyCodes::PostToFocusWindow(0, 0, false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slide->keys.last(), QStringLiteral("up A"));
 }
 
 } // namespace

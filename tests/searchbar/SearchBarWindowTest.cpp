@@ -14,6 +14,7 @@
 #include "ShortcutManager.h"
 #include "WindowManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QMainWindow>
@@ -240,6 +241,42 @@ TEST_F(SearchBar, ReturnClosesTheBarThenRunsTheFirstCommand)
     EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("btnAlignInMatrix"));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("from searchbar ui: 36")));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("Text field struct error: 36")));
+}
+
+TEST_F(SearchBar, ReturnOnAnEmptyListRunsNothingAndKeepsTheBarOpen)
+{
+    Open();
+    SearchbarHelper::searchBarItemsObservable().setSearchBarItems({});
+    ASSERT_FALSE(View()->isError()) << "still in list mode";
+    Press(Qt::Key_Return);
+    EXPECT_EQ(View()->textObservable()->text(), QString()) << "the key was consumed";
+    EXPECT_EQ(EventLines().count(QStringLiteral("from searchbar ui: 36")), 1);
+    Pump(20ms);
+    EXPECT_TRUE(ran.empty());
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_TRUE(Bar()->isVisible());
+}
+
+TEST_F(SearchBar, AFormattingCommandPickedInTheBarTypesItsShortcutIntoTheProgram)
+{
+    int bold = 0;
+    auto* action = new QAction(&program.window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    program.window.addAction(action);
+    QObject::connect(action, &QAction::triggered, [&bold] { ++bold; });
+    program.slide->setFocus();
+    // Text selected: the formatting commands are offered.
+    SearchbarHelper::vbaSetRecommendationsFunc = [] { EnabledShortcutsModel::setEnabled(2, 1); };
+    Open();
+    Type(QStringLiteral("bold"));
+    ASSERT_EQ(Hovered(), QStringLiteral("btnBold"));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&bold] { return bold > 0; }));
+    Pump(20ms);
+    EXPECT_EQ(bold, 1);
+    // The program has the keys back.
+    EXPECT_EQ(QApplication::activeWindow(), &program.window);
+    EXPECT_EQ(QApplication::focusWidget(), program.slide);
 }
 
 TEST_F(SearchBar, TypedWordsRankTheCommandsAndHighlightTheBest)
