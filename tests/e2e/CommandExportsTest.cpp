@@ -209,13 +209,7 @@ class SignedInKeys : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::u16string shortcuts = u"ShortcutsEnabled";
-        ASSERT_EQ(ZUVO_EXPORT_FN(SetSettingsBoolean)(shortcuts.c_str(), -1), 0);
-        nlohmann::json settings =
-            nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString());
-        settings["Email"] = "ada@example.com";
-        settings["LoggedUser"] = "Ada";
-        WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
+        RememberSignedInUser(Home());
         // Start-up reads the remembered user; out of developer mode, as above.
         ASSERT_TRUE(QFile::remove(Home().file(QStringLiteral("/DevMode"))));
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);

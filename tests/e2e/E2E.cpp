@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -83,6 +85,18 @@ zuvo::backend::FakeBackend& StartedBackend()
         return started;
     }();
     return *backend;
+}
+
+void RememberSignedInUser(const TemporaryHome& home)
+{
+    const QString path = home.file(QStringLiteral("/UserSettings.json"));
+    nlohmann::json settings = nlohmann::json::parse(ReadFile(path).toStdString(), nullptr, false);
+    if (!settings.is_object())
+        settings = nlohmann::json::object();
+    settings["ShortcutsEnabled"] = true;
+    settings["Email"] = "ada@example.com";
+    settings["LoggedUser"] = "Ada";
+    WriteFile(path, QByteArray::fromStdString(settings.dump()));
 }
 
 QByteArray ReadFile(const QString& path)

@@ -49,6 +49,10 @@ private:
 // so call this before InitializeAddin.
 zuvo::backend::FakeBackend& StartedBackend();
 
+// Leaves a user in the settings file as one who signed in before, with
+// shortcuts on; the next start-up reads it.
+void RememberSignedInUser(const TemporaryHome& home);
+
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
 

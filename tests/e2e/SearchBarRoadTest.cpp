@@ -165,13 +165,7 @@ TEST(SearchBarRoad, WithoutASignedInUserTheShortcutAsksForASignIn)
 TEST(SearchBarRoad, TheShortcutOpensTheBarAndReturnRunsTheCommandFound)
 {
     // A user the add-in remembers signs in silently.
-    const std::u16string shortcuts = u"ShortcutsEnabled";
-    ASSERT_EQ(ZUVO_EXPORT_FN(SetSettingsBoolean)(shortcuts.c_str(), -1), 0);
-    nlohmann::json settings =
-        nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString());
-    settings["Email"] = "ada@example.com";
-    settings["LoggedUser"] = "Ada";
-    WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
+    RememberSignedInUser(Home());
     ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
     ASSERT_TRUE(SignInSilently());
 
