@@ -3,6 +3,7 @@
 #include "AuthenticationManager.h"
 #include "AzureHelper.h"
 #include "FakeBackend.h"
+#include "HeadlessAuthenticator.h"
 #include "IdentityProvider.h"
 #include "OAuthProtocol.h"
 #include "UrlSession.h"
@@ -16,25 +17,6 @@
 using namespace zuvo;
 
 namespace {
-
-// Fetches the authorize address and hands back its redirect, without a window.
-identity::WebAuthenticator Headless()
-{
-    return [](const QUrl& url, const QString& redirectUri, std::function<void(identity::Expected<QUrl>)> done) {
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        UrlSession::shared().dataTask(request, "GET", {}, [redirectUri, done](const UrlResponse& response) {
-            for (const auto& [name, value] : response.headers) {
-                const QUrl location(QString::fromUtf8(value));
-                if (name.compare("Location", Qt::CaseInsensitive) == 0 && identity::IsRedirectTo(location, redirectUri)) {
-                    done(location);
-                    return;
-                }
-            }
-            done(identity::IdentityError(identity::IdentityError::Kind::Canceled, QStringLiteral("no redirect")));
-        });
-    };
-}
 
 void BM_GetAccessTokenFresh(benchmark::State& state)
 {
@@ -69,7 +51,7 @@ int main(int argc, char** argv)
     qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(backend.baseUrl()));
     qputenv("ZUVO_IDENTITY_URL", QByteArray::fromStdString(backend.baseUrl()));
     AzureHelper::Initialize();
-    AzureHelper::PublicClientApp()->setWebAuthenticator(Headless());
+    AzureHelper::PublicClientApp()->setWebAuthenticator(zuvo::test::HeadlessAuthenticator());
     if (AzureHelper::SignInInteractive() != AzureHelper::AzureSignInResult::Success || AuthenticationManager::GetAccessToken().isEmpty())
         return 1;
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include "AuthenticationManager.h"
 #include "AzureHelper.h"
 #include "FakeBackend.h"
+#include "HeadlessAuthenticator.h"
 #include "IdentityProvider.h"
 #include "Logger.h"
 #include "SettingsHelper.h"
@@ -35,26 +36,6 @@ public:
 
     static backend::IdentityProvider& Identity() { return Backend().identity(); }
 
-    // The authorize endpoint's answer, followed as far as its redirect.
-    static identity::WebAuthenticator Headless()
-    {
-        return [](const QUrl& authorizeUrl, const QString& redirectUri, std::function<void(identity::Expected<QUrl>)> done) {
-            QNetworkRequest request(authorizeUrl);
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-            UrlSession::shared().dataTask(request, "GET", {}, [redirectUri, done](const UrlResponse& response) {
-                for (const auto& [name, value] : response.headers) {
-                    const QUrl location(QString::fromUtf8(value));
-                    if (name.compare("Location", Qt::CaseInsensitive) == 0 && identity::IsRedirectTo(location, redirectUri)) {
-                        done(location);
-                        return;
-                    }
-                }
-                // A page that waits for the user: the user closes it.
-                done(identity::IdentityError(identity::IdentityError::Kind::Canceled, QStringLiteral("closed")));
-            });
-        };
-    }
-
     void SetUp() override
     {
         static QTemporaryDir home;
@@ -70,7 +51,7 @@ public:
         AzureHelper::Initialize();
         auto client = AzureHelper::PublicClientApp();
         ASSERT_NE(client, nullptr);
-        client->setWebAuthenticator(Headless());
+        client->setWebAuthenticator(HeadlessAuthenticator());
     }
 };
 

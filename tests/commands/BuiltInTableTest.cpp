@@ -17,11 +17,6 @@ using namespace zuvo::test;
 
 namespace {
 
-constexpr quint64 Command = MacModifier::Command;
-constexpr quint64 Shift = MacModifier::Shift;
-constexpr quint64 Control = MacModifier::Control;
-constexpr quint64 Option = MacModifier::Option;
-
 ::VbaBool Yes() { return -1; }
 ::VbaBool No() { return 0; }
 

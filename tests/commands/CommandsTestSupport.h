@@ -6,6 +6,7 @@
 
 #include "AuthenticationManager.h"
 #include "FakeBackend.h"
+#include "KeyCodes.h"
 #include "Logger.h"
 #include "StaticHelper.h"
 #include "TestSupport.h"
@@ -19,13 +20,13 @@
 
 #include <ostream>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace zuvo::test {
+
+// The modifier flags as the tables write them.
+constexpr quint64 Command = MacModifier::Command;
+constexpr quint64 Shift = MacModifier::Shift;
+constexpr quint64 Control = MacModifier::Control;
+constexpr quint64 Option = MacModifier::Option;
 
 class CommandsEnvironment : public ::testing::Environment {
 public:

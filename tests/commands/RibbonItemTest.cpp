@@ -15,11 +15,6 @@ namespace {
 
 const auto* environment = ::testing::AddGlobalTestEnvironment(new CommandsEnvironment);
 
-constexpr quint64 Command = MacModifier::Command;
-constexpr quint64 Shift = MacModifier::Shift;
-constexpr quint64 Control = MacModifier::Control;
-constexpr quint64 Option = MacModifier::Option;
-
 struct TextCase {
     QString sequence;
     quint64 modifiers;

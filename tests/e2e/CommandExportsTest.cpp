@@ -29,13 +29,6 @@ using namespace zuvo::test;
 
 namespace {
 
-TemporaryHome& Home()
-{
-    static TemporaryHome home;
-    return home;
-}
-
-VbaBool Yes() { return -1; }
 // The host's answer whether keys without modifiers may form shortcuts.
 VbaBool modifierFreeAnswer = -1;
 VbaBool ModifierFree() { return modifierFreeAnswer; }

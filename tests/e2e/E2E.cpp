@@ -69,6 +69,12 @@ TemporaryHome::TemporaryHome()
     qputenv("HOME", dir.path().toUtf8());
 }
 
+TemporaryHome& Home()
+{
+    static TemporaryHome home;
+    return home;
+}
+
 QString TemporaryHome::userData() const
 {
     return dir.path() + QStringLiteral("/Library/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo");

@@ -53,6 +53,16 @@ zuvo::backend::FakeBackend& StartedBackend();
 // shortcuts on; the next start-up reads it.
 void RememberSignedInUser(const TemporaryHome& home);
 
+// The suite's home, made on first use and kept for the process (the user
+// data folder is fixed at its first use).
+TemporaryHome& Home();
+
+// A host predicate that always answers yes.
+inline VbaBool Yes()
+{
+    return -1;
+}
+
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
 

@@ -491,11 +491,6 @@ TEST(GetColsOrRowsFromShapes, RejectsWithoutWriting)
 
 // AlignMatrix as the search bar's last used command.
 
-VbaBool Yes()
-{
-    return -1;
-}
-
 const QString MatrixFollowUp = QStringLiteral("Change Matrix Spacing");
 
 // Records another command's use the way the macro code reports one, so that

@@ -16,12 +16,6 @@ using zuvo::backend::FakeBackend;
 
 namespace {
 
-TemporaryHome& Home()
-{
-    static TemporaryHome home;
-    return home;
-}
-
 FakeBackend& Backend()
 {
     static FakeBackend* backend = new FakeBackend();
@@ -176,15 +170,6 @@ TEST(LogNew, NeverWaitsForTheBackEnd)
     Backend().releaseLogging();
     EXPECT_TRUE(PumpUntil([] { return RecordsOf(QStringLiteral("Held")).size() == 50; }));
 }
-
-namespace {
-
-VbaBool Yes()
-{
-    return -1;
-}
-
-} // namespace
 
 // An Info entry whose function name is exactly a command's id counts as a use
 // of that command: the search bar opens with its follow-up first.

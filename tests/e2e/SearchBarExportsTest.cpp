@@ -18,23 +18,9 @@
 #include <string>
 #include <vector>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace zuvo::test;
 
 namespace {
-
-TemporaryHome& Home()
-{
-    static TemporaryHome home;
-    return home;
-}
-
-VbaBool Yes() { return -1; }
 
 class SearchBarEnvironment : public ::testing::Environment {
 public:

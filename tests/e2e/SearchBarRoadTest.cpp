@@ -21,23 +21,9 @@
 #include <string>
 #include <vector>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace zuvo::test;
 
 namespace {
-
-TemporaryHome& Home()
-{
-    static TemporaryHome home;
-    return home;
-}
-
-VbaBool Yes() { return -1; }
 
 std::vector<std::string> ran;
 int signInRequests = 0;

@@ -3,6 +3,7 @@
 // The search bar's list as it stands, read from the bar's own window: how the
 // command used last shows through the library.
 #include "E2E.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,12 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Names in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace zuvo::test {
 

@@ -11,12 +11,6 @@ using namespace zuvo::test;
 
 namespace {
 
-TemporaryHome& Home()
-{
-    static TemporaryHome home;
-    return home;
-}
-
 class HomeEnvironment : public ::testing::Environment {
 public:
     void SetUp() override

@@ -2,6 +2,7 @@
 // context and multi-selection mode, and re-ordered by the command used last
 // and the context keys.
 #include "SearchbarHelper.h"
+#include "TestSupport.h"
 #include "ShortcutManager.h"
 #include "StaticHelper.h"
 
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace zuvo;
 

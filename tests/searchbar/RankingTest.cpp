@@ -1,5 +1,6 @@
 // The keyword index and the ranked search, without a window.
 #include "KeyCodes.h"
+#include "TestSupport.h"
 #include "NSKey.h"
 #include "SearchBarItemsObservable.h"
 #include "SearchbarHelper.h"
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace zuvo;
 

@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+// Texts in failure messages as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zuvo::test {
 

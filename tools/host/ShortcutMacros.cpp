@@ -2,6 +2,7 @@
 
 #include "GridMacros.h"
 #include "HostWindow.h"
+#include "Tour.h"
 
 #include <QAction>
 
@@ -133,12 +134,6 @@ const ProgramShortcut ProgramShortcuts[] = {
     {"Bold (⌘+B)", Qt::CTRL | Qt::Key_B},
 };
 
-std::u16string Utf16(const char* text)
-{
-    const QString string = QString::fromUtf8(text);
-    return std::u16string(reinterpret_cast<const char16_t*>(string.utf16()), static_cast<std::size_t>(string.size()));
-}
-
 } // namespace
 
 bool Install(HostContext& context)
@@ -154,8 +149,8 @@ bool Install(HostContext& context)
                        .arg(initialize(ShortcutsEnabled, ModifierFreeAllowed)));
     QStringList bound;
     for (const Binding& binding : Bindings) {
-        const std::u16string id = Utf16(binding.id);
-        const std::u16string image = Utf16(binding.image);
+        const std::u16string id = Utf16(QString::fromUtf8(binding.id));
+        const std::u16string image = Utf16(QString::fromUtf8(binding.image));
         if (bind(id.c_str(), binding.action, image.c_str()) == 0)
             bound.append(QString::fromLatin1(binding.id));
     }

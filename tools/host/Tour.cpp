@@ -2,6 +2,9 @@
 
 #include "HostWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <limits>
 #include <map>
 #include <utility>
@@ -52,4 +55,18 @@ int RunTour(HostContext& context)
         return 1;
     context.report(QStringLiteral("host: tour finished"));
     return 0;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+std::u16string Utf16(const QString& text)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }

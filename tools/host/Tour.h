@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class HostWindow;
 
@@ -25,6 +26,13 @@ using TourStep = std::function<bool(HostContext&)>;
 struct TourRegistration {
     TourRegistration(int order, const char* name, TourStep step);
 };
+
+// Lets the program run until done() holds or the time is up; done()'s last
+// answer.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
+
+// Text as the macro code passes it: UTF-16, unit for unit.
+std::u16string Utf16(const QString& text);
 
 // Runs every registered step; returns the process exit status.
 int RunTour(HostContext& context);

@@ -23,20 +23,6 @@ void OnWheel(double deltaX, double deltaY, VbaBool precise)
     wheels.push_back({deltaX, deltaY, precise});
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-std::u16string Utf16(const QString& text)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
-}
-
 void Scroll(QWidget& window, QPoint pixelDelta, QPoint angleDelta, Qt::ScrollPhase phase)
 {
     const QPointF inside(window.width() / 2.0, window.height() / 2.0);
