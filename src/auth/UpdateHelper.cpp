@@ -21,13 +21,6 @@ namespace zuvo {
 
 namespace {
 
-// No reply, or a reply whose body broke off (connection dropped, time-out):
-// the status line alone may have said 200.
-bool IsTransportError(const UrlResponse& response)
-{
-    return !response.hasHttpStatus() || (response.isSuccess() && response.error != QNetworkReply::NoError);
-}
-
 void Report(const UpdateHelper::Completion& completion, bool value)
 {
     if (!completion)
@@ -81,7 +74,7 @@ void UpdateHelper::CheckForUpdates(Completion checkForUpdatesCompleted)
     QNetworkRequest request(url);
     request.setTransferTimeout(UrlSession::DefaultTimeoutMs);
     UrlSession::shared().dataTask(request, "GET", {}, [checkForUpdatesCompleted, function](const UrlResponse& response) {
-        if (IsTransportError(response)) {
+        if (response.transportFailed()) {
             Logger::Error(response.errorString, false, function);
             Report(checkForUpdatesCompleted, false);
             return;
@@ -107,7 +100,7 @@ void UpdateHelper::DownloadUpdate(Completion updateDownloadCompleted)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     UrlSession::shared().downloadTask(
         request, UpdatesFolder(), [updateDownloadCompleted, function](const UrlResponse& response, const QString& file) {
-            if (IsTransportError(response)) {
+            if (response.transportFailed()) {
                 Logger::Error(response.errorString, false, function);
                 Report(updateDownloadCompleted, false);
                 return;

@@ -18,7 +18,14 @@ struct UrlResponse {
     QList<QNetworkReply::RawHeaderPair> headers;
 
     bool hasHttpStatus() const { return statusCode > 0; }
-    bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+    // No reply at all, or a reply whose body broke off (connection dropped,
+    // time-out) after a status line that may have said 200.
+    bool transportFailed() const { return !hasHttpStatus() || (successStatus() && error != QNetworkReply::NoError); }
+    // A success status with its whole body.
+    bool isSuccess() const { return successStatus() && error == QNetworkReply::NoError; }
+
+private:
+    bool successStatus() const { return statusCode >= 200 && statusCode <= 299; }
 };
 
 // URL loading on a network thread of its own. Completions run on that thread,
