@@ -108,12 +108,7 @@ bool AuthenticationManager::SendsBearerTo(const QUrl& url)
     if (scheme != base.scheme().toLower() || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
         return false;
     const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
-    if (url.port(defaultPort) != base.port(defaultPort))
-        return false;
-    if (scheme == QLatin1String("https"))
-        return true;
-    return scheme == QLatin1String("http") && ServerToUse() == ServerType::Development
-        && identity::IsLoopbackHost(url.host());
+    return url.port(defaultPort) == base.port(defaultPort) && identity::IsSecureTransport(url);
 }
 
 void AuthenticationManager::AuthorizeRequest(QNetworkRequest& request)

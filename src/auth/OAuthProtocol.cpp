@@ -70,14 +70,20 @@ bool IsLoopbackHost(const QString& host)
     return !address.isNull() && address.isLoopback();
 }
 
+bool IsSecureTransport(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && BuildSettings::Server() == ServerType::Development
+        && IsLoopbackHost(url.host());
+}
+
 std::optional<B2CAuthority> B2CAuthority::Create(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
         return std::nullopt;
-    const bool https = url.scheme() == QLatin1String("https");
-    const bool loopbackHttp = url.scheme() == QLatin1String("http") && IsLoopbackHost(url.host())
-        && BuildSettings::Server() == ServerType::Development;
-    if (!https && !loopbackHttp)
+    if (!IsSecureTransport(url))
         return std::nullopt;
     QString path = url.path();
     while (path.endsWith(QLatin1Char('/')))

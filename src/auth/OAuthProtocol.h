@@ -54,6 +54,10 @@ private:
 // True for "localhost" and the loopback addresses.
 bool IsLoopbackHost(const QString& host);
 
+// An address this client may talk to: https, or plain http to this machine
+// in a Development build (the loopback back end of tests and the demo).
+bool IsSecureTransport(const QUrl& url);
+
 struct AuthorizeRequest {
     QString clientId;
     QString redirectUri;

@@ -1,6 +1,5 @@
 #include "SignInWebView.h"
 
-#include "BuildSettings.h"
 #include "OAuthProtocol.h"
 
 #include <QCloseEvent>
@@ -43,13 +42,9 @@ protected:
 private:
     static bool IsPageAddress(const QUrl& url)
     {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("https"))
-            return true;
-        if (scheme == QLatin1String("about"))
+        if (url.scheme().compare(QLatin1String("about"), Qt::CaseInsensitive) == 0)
             return url.path() == QLatin1String("blank");
-        return scheme == QLatin1String("http") && BuildSettings::Server() == ServerType::Development
-            && IsLoopbackHost(url.host());
+        return IsSecureTransport(url);
     }
 
     QString redirectUri;

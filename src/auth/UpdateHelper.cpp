@@ -47,12 +47,7 @@ QString UpdateHelper::UpdateFileUrl()
 
 bool UpdateHelper::IsAllowedDownloadUrl(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && BuildSettings::Server() == ServerType::Development
-        && identity::IsLoopbackHost(url.host());
+    return url.isValid() && !url.host().isEmpty() && identity::IsSecureTransport(url);
 }
 
 void UpdateHelper::Initialize()
