@@ -1,12 +1,11 @@
 #include "ZuvoExpander.h"
 
+#include "WrappedText.h"
 #include "ZuvoColors.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -106,31 +105,14 @@ protected:
         const qreal available = textWidth(width());
         const qreal textHeight = TitleHeight(available);
         painter.setFont(font());
-        QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter.drawText(QRectF(left, (height() - textHeight) / 2.0, available, textHeight), text(), option);
+        painter.drawText(QRectF(left, (height() - textHeight) / 2.0, available, textHeight), text(),
+                         WrapAnywhere(Qt::AlignLeft | Qt::AlignVCenter));
     }
 
 private:
     qreal textWidth(int width) const { return std::max(1, width - 2 * HeaderPadding - ChevronSize - ChevronGap); }
 
-    qreal TitleHeight(qreal width) const
-    {
-        if (text().isEmpty())
-            return fontMetrics().height();
-        QTextLayout layout(text(), font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            height += line.height();
-        }
-        layout.endLayout();
-        return height;
-    }
+    qreal TitleHeight(qreal width) const { return WrappedTextHeight(text(), font(), width); }
 
     ZuvoExpander* section;
 };

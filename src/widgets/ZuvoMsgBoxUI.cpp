@@ -5,6 +5,7 @@
 #include "KeyEventMonitor.h"
 #include "StaticHelper.h"
 #include "View.h"
+#include "WrappedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +14,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,30 +120,11 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(QRectF(contentsRect()), text(), wrapOption());
+        painter.drawText(QRectF(contentsRect()), text(), WrapAnywhere(alignment()));
     }
 
 private:
-    QTextOption wrapOption() const
-    {
-        QTextOption option(alignment());
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return option;
-    }
-
-    qreal textHeight(int width) const
-    {
-        QTextLayout layout(text(), font());
-        layout.setTextOption(wrapOption());
-        layout.beginLayout();
-        qreal height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            height += line.height();
-        }
-        layout.endLayout();
-        return std::max(height, qreal(fontMetrics().height()));
-    }
+    qreal textHeight(int width) const { return WrappedTextHeight(text(), font(), width); }
 };
 
 QLabel* TextLabel(const QString& text, const QFont& font, int padding, const QString& name, QWidget* parent)
