@@ -24,35 +24,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 # Without a display nobody can press the sign-in page's button: the back end
 # approves the sign-in by itself.
-backend_flags=(--port 0)
+backend_flags=()
 if [ "$headless" = 1 ]; then
   backend_flags+=(--identity-auto-approve)
 fi
 
 backend_log="$root/build/dev/zuvo-backend.log"
-build/dev/bin/zuvo-backend "${backend_flags[@]}" >"$backend_log" 2>&1 &
-backend_pid=$!
-trap 'kill "$backend_pid" 2>/dev/null || true' EXIT
-
-base=""
-for _ in $(seq 1 100); do
-  base=$(sed -n 's/^zuvo-backend listening on //p' "$backend_log")
-  [ -n "$base" ] && break
-  sleep 0.05
-done
-if [ -z "$base" ]; then
-  echo "zuvo-backend did not start:" >&2
-  cat "$backend_log" >&2
-  exit 1
-fi
+backend_pid=""
+trap '[ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null || true' EXIT
+source scripts/backend-env.sh
+start_backend build/dev/bin/zuvo-backend "$backend_log" "${backend_flags[@]}"
 echo "zuvo-backend: $base"
 
 export HOME="$demo_home"
-export ZUVO_SERVER_API_URL="$base"
-export ZUVO_SEARCH_SERVER_URL="$base"
-export ZUVO_IDENTITY_URL="$base"
-export ZUVO_UPDATE_URL="$base/macos/zuvoInstaller.pkg"
-export ZUVO_CONNECTIVITY_URLS="$base/connectivity/ipv4,$base/connectivity/ipv6"
 
 # The sign-in page's web engine: its sandbox cannot run as root, and the
 # offscreen platform has no graphics card.
