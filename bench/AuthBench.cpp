@@ -1,12 +1,12 @@
 // The bearer token's fast path: a fresh token is handed out without asking
 // the identity service, once per back-end request.
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
 #include "FakeBackend.h"
 #include "HeadlessAuthenticator.h"
 #include "IdentityProvider.h"
-#include "OAuthProtocol.h"
-#include "UrlSession.h"
+#include "auth/OAuthProtocol.h"
+#include "core/UrlSession.h"
 
 #include <QApplication>
 #include <QNetworkRequest>

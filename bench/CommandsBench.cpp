@@ -1,10 +1,10 @@
 // The cost of the key hub per key press that matches no shortcut: it runs
 // for every key typed anywhere in the program.
-#include "AuthenticationManager.h"
-#include "EventMonitor.h"
-#include "KeyEventMonitor.h"
-#include "NSKey.h"
-#include "ShortcutManager.h"
+#include "core/AuthenticationManager.h"
+#include "platform/EventMonitor.h"
+#include "platform/KeyEventMonitor.h"
+#include "commands/NSKey.h"
+#include "commands/ShortcutManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // Benchmarks of the boundary: the main-thread round trip and the marshalling
 // of large record and string arrays.
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <QCoreApplication>
 

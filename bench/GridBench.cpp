@@ -1,7 +1,7 @@
 // Benchmarks of the shape grid engine by number of shapes: column detection
 // on its own, and the matrix exports as the macro code calls them (records
 // in, records out) through the loaded library.
-#include "SmartHelper.h"
+#include "grid/SmartHelper.h"
 
 #include "AddinLibrary.h"
 

@@ -1,8 +1,8 @@
 // Benchmarks of the pure helpers behind the exports: regular expressions
 // over slide-sized and document-sized texts, and reading a picture's pixels.
-#include "ColorExtensions.h"
-#include "ImageHelper.h"
-#include "RegexHelper.h"
+#include "core/ColorExtensions.h"
+#include "core/ImageHelper.h"
+#include "core/RegexHelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The search bar's work per keystroke (the ranked search over the full
 // command list) and at opening (the list built from the context and its
 // index); targets 100 µs and 1 ms. The window's share is measured beside.
-#include "CustomZuvoWindow.h"
-#include "EnabledShortcutsModel.h"
-#include "SearchBarUIWithSearch.h"
-#include "SearchbarHelper.h"
-#include "ShortcutManager.h"
-#include "StaticHelper.h"
-#include "TextObservable.h"
+#include "platform/CustomZuvoWindow.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "searchbar/SearchBarUIWithSearch.h"
+#include "searchbar/SearchbarHelper.h"
+#include "commands/ShortcutManager.h"
+#include "core/StaticHelper.h"
+#include "searchbar/TextObservable.h"
 
 #include <QApplication>
 #include <QMainWindow>

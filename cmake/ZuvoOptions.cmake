@@ -5,6 +5,7 @@ option(ZUVO_WERROR "Treat compiler warnings as errors" OFF)
 option(ZUVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ZUVO_BUILD_TESTS "Build the test suites" ON)
 option(ZUVO_BUILD_BENCH "Build the benchmarks" ON)
+option(ZUVO_CCACHE "Compile through ccache when it is installed" ON)
 
 set(ZUVO_SERVER "Production" CACHE STRING "Server environment: Production, Staging or Development")
 set_property(CACHE ZUVO_SERVER PROPERTY STRINGS Production Staging Development)
@@ -55,4 +56,16 @@ endif()
 if(ZUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ccache keeps its cache outside the checkout (its own default folder), so a
+# developer's builds warm the next clone's, CI's among them.
+if(ZUVO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(ZUVO_CCACHE_PROGRAM ccache)
+  if(ZUVO_CCACHE_PROGRAM)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/ccache-launcher.sh.in ${CMAKE_BINARY_DIR}/ccache-launcher.sh
+      @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_BINARY_DIR}/ccache-launcher.sh)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_BINARY_DIR}/ccache-launcher.sh)
+  endif()
 endif()

@@ -1,12 +1,12 @@
-#include "AddinApplication.h"
-#include "AzureHelper.h"
-#include "Logger.h"
-#include "ReleaseNotesView.h"
-#include "ScrollWheelHandler.h"
-#include "SettingsHelper.h"
-#include "StaticHelper.h"
-#include "UpdateHelper.h"
-#include "WindowApplication.h"
+#include "core/AddinApplication.h"
+#include "auth/AzureHelper.h"
+#include "core/Logger.h"
+#include "widgets/ReleaseNotesView.h"
+#include "core/ScrollWheelHandler.h"
+#include "core/SettingsHelper.h"
+#include "core/StaticHelper.h"
+#include "auth/UpdateHelper.h"
+#include "platform/WindowApplication.h"
 
 namespace zuvo {
 

@@ -1,7 +1,7 @@
 // The bearer token of the back-end requests.
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
-#include "OAuthProtocol.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
+#include "auth/OAuthProtocol.h"
 
 #include <QNetworkRequest>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "AzureHelper.h"
+#include "auth/AzureHelper.h"
 
-#include "AuthenticationManager.h"
-#include "Logger.h"
-#include "SettingsHelper.h"
+#include "core/AuthenticationManager.h"
+#include "core/Logger.h"
+#include "core/SettingsHelper.h"
 
 #include <QThreadPool>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BuildSettings.h"
-#include "IdentityTypes.h"
-#include "PublicClientApplication.h"
+#include "core/BuildSettings.h"
+#include "auth/IdentityTypes.h"
+#include "auth/PublicClientApplication.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "OAuthProtocol.h"
+#include "auth/OAuthProtocol.h"
 
-#include "BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <QCryptographicHash>
 #include <QHostAddress>

@@ -1,9 +1,9 @@
-#include "PublicClientApplication.h"
+#include "auth/PublicClientApplication.h"
 
-#include "AddinApplication.h"
-#include "SignInWebView.h"
-#include "StaticHelper.h"
-#include "UrlSession.h"
+#include "core/AddinApplication.h"
+#include "auth/SignInWebView.h"
+#include "core/StaticHelper.h"
+#include "core/UrlSession.h"
 
 #include <QApplication>
 #include <QEventLoop>

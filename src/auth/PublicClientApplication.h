@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IdentityTypes.h"
-#include "OAuthProtocol.h"
-#include "TokenCacheHelper.h"
+#include "auth/IdentityTypes.h"
+#include "auth/OAuthProtocol.h"
+#include "auth/TokenCacheHelper.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "SignInWebView.h"
+#include "auth/SignInWebView.h"
 
-#include "OAuthProtocol.h"
+#include "auth/OAuthProtocol.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PublicClientApplication.h"
+#include "auth/PublicClientApplication.h"
 
 namespace zuvo::identity {
 

@@ -1,8 +1,8 @@
-#include "TokenCacheHelper.h"
+#include "auth/TokenCacheHelper.h"
 
-#include "AtomicFile.h"
-#include "Json.h"
-#include "StaticHelper.h"
+#include "core/AtomicFile.h"
+#include "core/Json.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QFile>

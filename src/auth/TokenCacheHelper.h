@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IdentityTypes.h"
+#include "auth/IdentityTypes.h"
 
 #include <QList>
 #include <QString>

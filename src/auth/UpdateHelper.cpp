@@ -1,12 +1,12 @@
-#include "UpdateHelper.h"
+#include "auth/UpdateHelper.h"
 
-#include "AuthenticationManager.h"
-#include "BuildSettings.h"
-#include "Logger.h"
-#include "OAuthProtocol.h"
-#include "SettingsHelper.h"
-#include "StaticHelper.h"
-#include "UrlSession.h"
+#include "core/AuthenticationManager.h"
+#include "core/BuildSettings.h"
+#include "core/Logger.h"
+#include "auth/OAuthProtocol.h"
+#include "core/SettingsHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UrlSession.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Colour swatches: small pictures of one colour for the macro code's lists.
-#include "ColorSwatch.h"
-#include "ExportGuard.h"
+#include "core/ColorSwatch.h"
+#include "bridge/ExportGuard.h"
 
 #include <zuvo/addin.h>
 

@@ -1,12 +1,12 @@
 // Commands and shortcuts: the registry's set-up, the host's actions, running
 // a command by id, and the modifier key held.
-#include "ExportGuard.h"
-#include "KeyCodes.h"
-#include "KeyEvent.h"
-#include "Logger.h"
-#include "ShortcutManager.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
+#include "bridge/ExportGuard.h"
+#include "platform/KeyCodes.h"
+#include "commands/KeyEvent.h"
+#include "core/Logger.h"
+#include "commands/ShortcutManager.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 #include <exception>
 #include <utility>

@@ -1,7 +1,7 @@
 // The user's favourite commands.
-#include "ExportGuard.h"
-#include "SettingsHelper.h"
-#include "UnsafeHelper.h"
+#include "bridge/ExportGuard.h"
+#include "core/SettingsHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,7 +1,7 @@
 // Geometry: small calculations for the macro code's shape commands.
-#include "ExportGuard.h"
-#include "Geometry.h"
-#include "VbaBool.h"
+#include "bridge/ExportGuard.h"
+#include "core/Geometry.h"
+#include "boundary/VbaBool.h"
 
 #include <zuvo/addin.h>
 

@@ -1,11 +1,11 @@
 // Images: cropping picture files, the save panel and the compression folder.
-#include "ExportGuard.h"
-#include "ImageHelper.h"
-#include "Logger.h"
-#include "SavePanel.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
-#include "VbaBool.h"
+#include "bridge/ExportGuard.h"
+#include "core/ImageHelper.h"
+#include "core/Logger.h"
+#include "core/SavePanel.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
+#include "boundary/VbaBool.h"
 
 #include <zuvo/addin.h>
 

@@ -1,6 +1,6 @@
-#include "AddinApplication.h"
-#include "ExportGuard.h"
-#include "StaticHelper.h"
+#include "core/AddinApplication.h"
+#include "bridge/ExportGuard.h"
+#include "core/StaticHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,8 +1,8 @@
 // The waiting windows: the loader and the installer's loader.
-#include "ExportGuard.h"
-#include "LoaderUI.h"
-#include "StaticHelper.h"
-#include "WindowApplication.h"
+#include "bridge/ExportGuard.h"
+#include "widgets/LoaderUI.h"
+#include "core/StaticHelper.h"
+#include "platform/WindowApplication.h"
 
 #include <zuvo/addin.h>
 

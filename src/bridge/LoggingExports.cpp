@@ -1,9 +1,9 @@
 // Log entries of the macro code.
-#include "ExportGuard.h"
-#include "Logger.h"
-#include "SearchbarHelper.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
+#include "bridge/ExportGuard.h"
+#include "core/Logger.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,12 +1,12 @@
-#include "ChangeMatrixSpacingModel.h"
-#include "ChangeMatrixSpacingView.h"
-#include "ExportGuard.h"
-#include "Logger.h"
-#include "SearchbarHelper.h"
-#include "SmartHelper.h"
-#include "UnsafeHelper.h"
-#include "View.h"
-#include "WindowApplication.h"
+#include "grid/ChangeMatrixSpacingModel.h"
+#include "grid/ui/ChangeMatrixSpacingView.h"
+#include "bridge/ExportGuard.h"
+#include "core/Logger.h"
+#include "searchbar/SearchbarHelper.h"
+#include "grid/SmartHelper.h"
+#include "core/UnsafeHelper.h"
+#include "platform/View.h"
+#include "platform/WindowApplication.h"
 
 #include <zuvo/addin.h>
 

@@ -1,12 +1,12 @@
 // The program's message box for the macro code, and the diagnostic popup.
-#include "ExportGuard.h"
-#include "ExportedMethods.h"
-#include "ExportedMethodsState.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
-#include "View.h"
-#include "WindowApplication.h"
-#include "ZuvoMsgBoxUI.h"
+#include "bridge/ExportGuard.h"
+#include "widgets/ExportedMethods.h"
+#include "platform/ExportedMethodsState.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
+#include "platform/View.h"
+#include "platform/WindowApplication.h"
+#include "widgets/ZuvoMsgBoxUI.h"
 
 #include <zuvo/addin.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TimedDictionary.h"
-#include "UnsafeHelper.h"
+#include "core/TimedDictionary.h"
+#include "core/UnsafeHelper.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Regular expressions: matches parked for a second call, and replacement.
-#include "ExportGuard.h"
-#include "RegexHelper.h"
-#include "TimedDictionary.h"
-#include "UnsafeHelper.h"
-#include "VbaBool.h"
+#include "bridge/ExportGuard.h"
+#include "core/RegexHelper.h"
+#include "core/TimedDictionary.h"
+#include "core/UnsafeHelper.h"
+#include "boundary/VbaBool.h"
 
 #include <zuvo/addin.h>
 

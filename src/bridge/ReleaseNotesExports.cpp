@@ -1,8 +1,8 @@
 // The release notes of the running version.
-#include "ExportGuard.h"
-#include "ReleaseNotesView.h"
-#include "StaticHelper.h"
-#include "WindowApplication.h"
+#include "bridge/ExportGuard.h"
+#include "widgets/ReleaseNotesView.h"
+#include "core/StaticHelper.h"
+#include "platform/WindowApplication.h"
 
 #include <zuvo/addin.h>
 

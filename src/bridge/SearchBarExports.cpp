@@ -1,12 +1,12 @@
 // The search bar: the commands it offers, copied to the macro code in three
 // calls (count, lengths, texts), its request for the selection context, and
 // opening and closing it.
-#include "AddinApplication.h"
-#include "ExportGuard.h"
-#include "RibbonItem.h"
-#include "SearchbarHelper.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
+#include "core/AddinApplication.h"
+#include "bridge/ExportGuard.h"
+#include "commands/RibbonItem.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,6 +1,6 @@
 // The selection context the host half reports for the search bar.
-#include "EnabledShortcutsModel.h"
-#include "ExportGuard.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "bridge/ExportGuard.h"
 
 #include <zuvo/addin.h>
 

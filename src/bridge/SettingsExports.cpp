@@ -1,10 +1,10 @@
 // Settings, version and environment.
-#include "AuthenticationManager.h"
-#include "ExportGuard.h"
-#include "SettingsHelper.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
-#include "VbaBool.h"
+#include "core/AuthenticationManager.h"
+#include "bridge/ExportGuard.h"
+#include "core/SettingsHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
+#include "boundary/VbaBool.h"
 
 #include <zuvo/addin.h>
 

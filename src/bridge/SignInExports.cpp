@@ -1,10 +1,10 @@
 // Sign-in, silent sign-in, sign-out and the macro code's sign-in request.
-#include "AddinApplication.h"
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
-#include "ExportGuard.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/AddinApplication.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
+#include "bridge/ExportGuard.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,9 +1,9 @@
-#include "ExportGuard.h"
-#include "RecordParking.h"
-#include "SettingsHelper.h"
-#include "SmartHelper.h"
-#include "StaticHelper.h"
-#include "UnsafeHelper.h"
+#include "bridge/ExportGuard.h"
+#include "bridge/RecordParking.h"
+#include "core/SettingsHelper.h"
+#include "grid/SmartHelper.h"
+#include "core/StaticHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -1,7 +1,7 @@
 // The update check, the installer's download and its hand-over to the desktop.
-#include "AddinApplication.h"
-#include "ExportGuard.h"
-#include "UpdateHelper.h"
+#include "core/AddinApplication.h"
+#include "bridge/ExportGuard.h"
+#include "auth/UpdateHelper.h"
 
 #include <zuvo/addin.h>
 

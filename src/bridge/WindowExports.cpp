@@ -1,10 +1,10 @@
 // Exports of the window layer: the program's windows, the scroll-wheel hooks
 // and undo in the document window.
-#include "ExportGuard.h"
-#include "HostWindows.h"
-#include "ScrollWheelHandler.h"
-#include "UnsafeHelper.h"
-#include "WindowManager.h"
+#include "bridge/ExportGuard.h"
+#include "platform/HostWindows.h"
+#include "core/ScrollWheelHandler.h"
+#include "core/UnsafeHelper.h"
+#include "platform/WindowManager.h"
 
 #include <zuvo/addin.h>
 

@@ -1,13 +1,13 @@
 // The built-in command table: every command of the add-in, in the order the
 // search bar lists them before it sorts, with the default shortcuts.
-#include "ShortcutManager.h"
+#include "commands/ShortcutManager.h"
 
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
-#include "KeyCodes.h"
-#include "KeySender.h"
-#include "SearchbarHelper.h"
-#include "StaticHelper.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
+#include "platform/KeyCodes.h"
+#include "commands/KeySender.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/StaticHelper.h"
 
 namespace zuvo {
 

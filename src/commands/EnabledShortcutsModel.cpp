@@ -1,6 +1,6 @@
-#include "EnabledShortcutsModel.h"
+#include "commands/EnabledShortcutsModel.h"
 
-#include "SearchbarHelper.h"
+#include "searchbar/SearchbarHelper.h"
 
 #include <QString>
 

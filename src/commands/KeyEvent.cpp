@@ -1,6 +1,6 @@
-#include "KeyEvent.h"
+#include "commands/KeyEvent.h"
 
-#include "KeyCodes.h"
+#include "platform/KeyCodes.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "KeySender.h"
+#include "commands/KeySender.h"
 
-#include "KeyCodes.h"
+#include "platform/KeyCodes.h"
 
 namespace zuvo {
 

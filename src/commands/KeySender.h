@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyEvent.h"
+#include "commands/KeyEvent.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "NSKey.h"
+#include "commands/NSKey.h"
 
 namespace zuvo::NSKeys {
 

@@ -1,10 +1,10 @@
-#include "RibbonItem.h"
+#include "commands/RibbonItem.h"
 
-#include "KeyCodes.h"
-#include "Logger.h"
-#include "NSKey.h"
-#include "SearchbarHelper.h"
-#include "StaticHelper.h"
+#include "platform/KeyCodes.h"
+#include "core/Logger.h"
+#include "commands/NSKey.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
-#include "ShortcutManager.h"
+#include "commands/ShortcutManager.h"
 
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
-#include "ExportedMethodsState.h"
-#include "KeyCodes.h"
-#include "Logger.h"
-#include "SearchbarHelper.h"
-#include "SettingsHelper.h"
-#include "StaticHelper.h"
-#include "VbaBool.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyCodes.h"
+#include "core/Logger.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/SettingsHelper.h"
+#include "core/StaticHelper.h"
+#include "boundary/VbaBool.h"
 
 namespace zuvo {
 

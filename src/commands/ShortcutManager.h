@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EventMonitor.h"
-#include "HostWindows.h"
-#include "NSKey.h"
-#include "RibbonItem.h"
+#include "platform/EventMonitor.h"
+#include "platform/HostWindows.h"
+#include "commands/NSKey.h"
+#include "commands/RibbonItem.h"
 
 #include <zuvo/addin.h>
 

@@ -1,9 +1,9 @@
 // The key-down monitor of the shortcuts: which key presses are candidates.
-#include "ShortcutManager.h"
+#include "commands/ShortcutManager.h"
 
-#include "AuthenticationManager.h"
-#include "ExportedMethodsState.h"
-#include "KeyCodes.h"
+#include "core/AuthenticationManager.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyCodes.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,4 +1,4 @@
-#include "AddinApplication.h"
+#include "core/AddinApplication.h"
 
 #include <QApplication>
 #include <QThread>

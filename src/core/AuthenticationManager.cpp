@@ -1,4 +1,4 @@
-#include "AuthenticationManager.h"
+#include "core/AuthenticationManager.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <QtGlobal>
 

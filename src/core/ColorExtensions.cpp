@@ -1,4 +1,4 @@
-#include "ColorExtensions.h"
+#include "core/ColorExtensions.h"
 
 #include <QTextBoundaryFinder>
 

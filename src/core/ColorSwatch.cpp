@@ -1,8 +1,8 @@
-#include "ColorSwatch.h"
+#include "core/ColorSwatch.h"
 
-#include "ColorExtensions.h"
-#include "ImageHelper.h"
-#include "StaticHelper.h"
+#include "core/ColorExtensions.h"
+#include "core/ImageHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "BuildSettings.h"
-#include "Logger.h"
-#include "StaticHelper.h"
-#include "UrlSession.h"
+#include "core/BuildSettings.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
+#include "core/UrlSession.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "FileTypes.h"
+#include "core/FileTypes.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "Geometry.h"
+#include "core/Geometry.h"
 
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PointF.h"
+#include "boundary/PointF.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "ImageHelper.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/ImageHelper.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <QFileInfo>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "ImageHelper.h"
+#include "core/ImageHelper.h"
 
 #include <QBuffer>
 #include <QDir>

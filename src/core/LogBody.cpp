@@ -1,7 +1,7 @@
-#include "LogBody.h"
+#include "core/LogBody.h"
 
-#include "Json.h"
-#include "StaticHelper.h"
+#include "core/Json.h"
+#include "core/StaticHelper.h"
 
 #include <QSysInfo>
 

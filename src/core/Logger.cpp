@@ -1,8 +1,8 @@
-#include "Logger.h"
+#include "core/Logger.h"
 
-#include "AuthenticationManager.h"
-#include "StaticHelper.h"
-#include "UrlSession.h"
+#include "core/AuthenticationManager.h"
+#include "core/StaticHelper.h"
+#include "core/UrlSession.h"
 
 #include <QCoreApplication>
 #include <QDir>

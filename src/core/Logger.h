@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogBody.h"
+#include "core/LogBody.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "AddinApplication.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/AddinApplication.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <QCoreApplication>
 

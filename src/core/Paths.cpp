@@ -1,5 +1,5 @@
-#include "BuildSettings.h"
-#include "StaticHelper.h"
+#include "core/BuildSettings.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QFile>

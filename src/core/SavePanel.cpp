@@ -1,6 +1,6 @@
-#include "SavePanel.h"
+#include "core/SavePanel.h"
 
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileTypes.h"
+#include "core/FileTypes.h"
 
 #include <QString>
 

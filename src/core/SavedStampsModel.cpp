@@ -1,4 +1,4 @@
-#include "SavedStampsModel.h"
+#include "core/SavedStampsModel.h"
 
 #include <mutex>
 

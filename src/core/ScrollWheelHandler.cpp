@@ -1,9 +1,9 @@
-#include "ScrollWheelHandler.h"
+#include "core/ScrollWheelHandler.h"
 
-#include "EventMonitor.h"
-#include "HostWindows.h"
-#include "StaticHelper.h"
-#include "VbaBool.h"
+#include "platform/EventMonitor.h"
+#include "platform/HostWindows.h"
+#include "core/StaticHelper.h"
+#include "boundary/VbaBool.h"
 
 #include <QWheelEvent>
 

@@ -1,8 +1,8 @@
-#include "SettingsHelper.h"
+#include "core/SettingsHelper.h"
 
-#include "AtomicFile.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/AtomicFile.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsModel.h"
+#include "core/SettingsModel.h"
 
 #include <QString>
 

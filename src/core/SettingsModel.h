@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Language.h"
-#include "SavedStampsModel.h"
+#include "core/Language.h"
+#include "core/SavedStampsModel.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "PointF.h"
+#include "boundary/PointF.h"
 
 #include <functional>
 #include <memory>

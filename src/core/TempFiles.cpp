@@ -1,5 +1,5 @@
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QFile>

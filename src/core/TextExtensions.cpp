@@ -1,4 +1,4 @@
-#include "TextExtensions.h"
+#include "core/TextExtensions.h"
 
 #include <QStringList>
 

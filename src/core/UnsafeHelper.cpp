@@ -1,4 +1,4 @@
-#include "UnsafeHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <unordered_map>
 #include <unordered_set>

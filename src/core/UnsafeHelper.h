@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShapeModel.h"
+#include "shapes/ShapeModel.h"
 
 #include <zuvo/addin.h>
 

@@ -1,4 +1,4 @@
-#include "UrlSession.h"
+#include "core/UrlSession.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

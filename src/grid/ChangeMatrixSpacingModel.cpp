@@ -1,6 +1,6 @@
-#include "ChangeMatrixSpacingModel.h"
+#include "grid/ChangeMatrixSpacingModel.h"
 
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "SettingsHelper.h"
-#include "SmartHelper.h"
+#include "core/SettingsHelper.h"
+#include "grid/SmartHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SmartHelper.h"
+#include "grid/SmartHelper.h"
 
 #include <algorithm>
 #include <cstddef>

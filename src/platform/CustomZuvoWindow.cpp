@@ -1,4 +1,4 @@
-#include "CustomZuvoWindow.h"
+#include "platform/CustomZuvoWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

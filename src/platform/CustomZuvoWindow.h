@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowStyle.h"
+#include "platform/WindowStyle.h"
 
 #include <QPoint>
 #include <QWidget>

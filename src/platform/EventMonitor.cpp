@@ -1,4 +1,4 @@
-#include "EventMonitor.h"
+#include "platform/EventMonitor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

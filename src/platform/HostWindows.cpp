@@ -1,4 +1,4 @@
-#include "HostWindows.h"
+#include "platform/HostWindows.h"
 
 #include <QApplication>
 #include <QPointer>

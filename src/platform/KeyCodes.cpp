@@ -1,6 +1,6 @@
-#include "KeyCodes.h"
+#include "platform/KeyCodes.h"
 
-#include "HostWindows.h"
+#include "platform/HostWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "KeyEventMonitor.h"
+#include "platform/KeyEventMonitor.h"
 
-#include "KeyCodes.h"
-#include "View.h"
+#include "platform/KeyCodes.h"
+#include "platform/View.h"
 
 namespace zuvo {
 

@@ -1,8 +1,8 @@
-#include "View.h"
+#include "platform/View.h"
 
-#include "ExportedMethodsState.h"
-#include "HostWindows.h"
-#include "WindowPlacement.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/HostWindows.h"
+#include "platform/WindowPlacement.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

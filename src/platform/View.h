@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CustomZuvoWindow.h"
-#include "WindowManager.h"
-#include "WindowStyle.h"
+#include "platform/CustomZuvoWindow.h"
+#include "platform/WindowManager.h"
+#include "platform/WindowStyle.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "WindowManager.h"
+#include "platform/WindowManager.h"
 
 #include <QPointer>
 

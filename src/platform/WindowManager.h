@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomZuvoWindow.h"
+#include "platform/CustomZuvoWindow.h"
 
 #include <QList>
 #include <QSharedPointer>

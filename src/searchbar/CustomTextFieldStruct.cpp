@@ -1,7 +1,7 @@
-#include "CustomTextFieldStruct.h"
+#include "searchbar/CustomTextFieldStruct.h"
 
-#include "KeyCodes.h"
-#include "Logger.h"
+#include "platform/KeyCodes.h"
+#include "core/Logger.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextObservable.h"
+#include "searchbar/TextObservable.h"
 
 #include <QHash>
 #include <QPlainTextEdit>

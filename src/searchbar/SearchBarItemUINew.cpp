@@ -1,6 +1,6 @@
-#include "SearchBarItemUINew.h"
+#include "searchbar/SearchBarItemUINew.h"
 
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonItem.h"
+#include "commands/RibbonItem.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,16 +1,16 @@
 // Opening and closing the search bar, and its window.
-#include "CustomTextFieldStruct.h"
-#include "CustomZuvoWindow.h"
-#include "HostWindows.h"
-#include "MultiSelectionState.h"
-#include "SearchBarItemsObservable.h"
-#include "SearchBarUIWithSearch.h"
-#include "SearchbarHelper.h"
-#include "ShortcutManager.h"
-#include "StaticHelper.h"
-#include "WindowManager.h"
-#include "WindowPlacement.h"
-#include "WindowStyle.h"
+#include "searchbar/CustomTextFieldStruct.h"
+#include "platform/CustomZuvoWindow.h"
+#include "platform/HostWindows.h"
+#include "searchbar/MultiSelectionState.h"
+#include "searchbar/SearchBarItemsObservable.h"
+#include "searchbar/SearchBarUIWithSearch.h"
+#include "searchbar/SearchbarHelper.h"
+#include "commands/ShortcutManager.h"
+#include "core/StaticHelper.h"
+#include "platform/WindowManager.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowStyle.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,14 +1,14 @@
-#include "SearchBarUIWithSearch.h"
+#include "searchbar/SearchBarUIWithSearch.h"
 
-#include "CustomTextFieldStruct.h"
-#include "EnabledShortcutsModel.h"
-#include "KeyCodes.h"
-#include "Logger.h"
-#include "NSKey.h"
-#include "SearchBarItemUINew.h"
-#include "SearchBarItemsObservable.h"
-#include "SearchbarHelper.h"
-#include "StaticHelper.h"
+#include "searchbar/CustomTextFieldStruct.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "platform/KeyCodes.h"
+#include "core/Logger.h"
+#include "commands/NSKey.h"
+#include "searchbar/SearchBarItemUINew.h"
+#include "searchbar/SearchBarItemsObservable.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

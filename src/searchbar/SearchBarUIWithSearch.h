@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RibbonItem.h"
-#include "TextObservable.h"
+#include "commands/RibbonItem.h"
+#include "searchbar/TextObservable.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The keyword index of the open bar and the ranked search over it.
-#include "SearchbarHelper.h"
-#include "SearchBarItemsObservable.h"
+#include "searchbar/SearchbarHelper.h"
+#include "searchbar/SearchBarItemsObservable.h"
 
 #include <QTextBoundaryFinder>
 

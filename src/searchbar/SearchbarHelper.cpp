@@ -1,9 +1,9 @@
 // The search bar's context and the list it builds from it.
-#include "SearchbarHelper.h"
+#include "searchbar/SearchbarHelper.h"
 
-#include "EnabledShortcutsModel.h"
-#include "ShortcutManager.h"
-#include "StaticHelper.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "commands/ShortcutManager.h"
+#include "core/StaticHelper.h"
 
 #include <QSet>
 

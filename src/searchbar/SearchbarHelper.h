@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IndexItem.h"
-#include "RibbonItem.h"
+#include "searchbar/IndexItem.h"
+#include "commands/RibbonItem.h"
 
 #include <zuvo/addin.h>
 

@@ -1,6 +1,6 @@
-#include "ShapeModel.h"
+#include "shapes/ShapeModel.h"
 
-#include "VbaBool.h"
+#include "boundary/VbaBool.h"
 
 namespace zuvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MsoTypes.h"
+#include "shapes/MsoTypes.h"
 
 #include <zuvo/addin.h>
 

@@ -1,4 +1,4 @@
-#include "ExportedMethods.h"
+#include "widgets/ExportedMethods.h"
 
 #include <QMessageBox>
 #include <QPushButton>

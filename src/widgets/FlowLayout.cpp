@@ -1,4 +1,4 @@
-#include "FlowLayout.h"
+#include "widgets/FlowLayout.h"
 
 #include <QWidget>
 

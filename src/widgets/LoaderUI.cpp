@@ -1,9 +1,9 @@
-#include "LoaderUI.h"
+#include "widgets/LoaderUI.h"
 
-#include "ExportedMethodsState.h"
-#include "KeyEventMonitor.h"
-#include "StaticHelper.h"
-#include "View.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyEventMonitor.h"
+#include "core/StaticHelper.h"
+#include "platform/View.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowManager.h"
+#include "platform/WindowManager.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "MsgBoxHighlight.h"
+#include "widgets/MsgBoxHighlight.h"
 
 namespace zuvo {
 

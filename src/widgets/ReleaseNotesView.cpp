@@ -1,10 +1,10 @@
-#include "ReleaseNotesView.h"
+#include "widgets/ReleaseNotesView.h"
 
-#include "AuthenticationManager.h"
-#include "StaticHelper.h"
-#include "View.h"
-#include "WebPageView.h"
-#include "WebViewModel.h"
+#include "core/AuthenticationManager.h"
+#include "core/StaticHelper.h"
+#include "platform/View.h"
+#include "widgets/WebPageView.h"
+#include "widgets/WebViewModel.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebViewModel.h"
+#include "widgets/WebViewModel.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "StepperModel.h"
+#include "widgets/StepperModel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "StepperWithTextFieldView.h"
+#include "widgets/StepperWithTextFieldView.h"
 
-#include "ExportedMethodsState.h"
-#include "KeyCodes.h"
-#include "KeyEventMonitor.h"
-#include "StaticHelper.h"
-#include "ZuvoMsgBoxUI.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyCodes.h"
+#include "platform/KeyEventMonitor.h"
+#include "core/StaticHelper.h"
+#include "widgets/ZuvoMsgBoxUI.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventMonitor.h"
-#include "StepperModel.h"
+#include "platform/EventMonitor.h"
+#include "widgets/StepperModel.h"
 
 #include <QWidget>
 

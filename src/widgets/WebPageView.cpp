@@ -1,7 +1,7 @@
-#include "WebPageView.h"
+#include "widgets/WebPageView.h"
 
-#include "Logger.h"
-#include "WebViewModel.h"
+#include "core/Logger.h"
+#include "widgets/WebViewModel.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>

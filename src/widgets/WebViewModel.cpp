@@ -1,6 +1,6 @@
-#include "WebViewModel.h"
+#include "widgets/WebViewModel.h"
 
-#include "WebPageView.h"
+#include "widgets/WebPageView.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "WrappedText.h"
+#include "widgets/WrappedText.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

@@ -1,7 +1,7 @@
-#include "ZuvoExpander.h"
+#include "widgets/ZuvoExpander.h"
 
-#include "WrappedText.h"
-#include "ZuvoColors.h"
+#include "widgets/WrappedText.h"
+#include "widgets/ZuvoColors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "ZuvoMsgBoxUI.h"
+#include "widgets/ZuvoMsgBoxUI.h"
 
-#include "AuthenticationManager.h"
-#include "ExportedMethodsState.h"
-#include "KeyEventMonitor.h"
-#include "StaticHelper.h"
-#include "View.h"
-#include "WrappedText.h"
+#include "core/AuthenticationManager.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyEventMonitor.h"
+#include "core/StaticHelper.h"
+#include "platform/View.h"
+#include "widgets/WrappedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

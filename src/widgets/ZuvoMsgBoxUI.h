@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MsgBoxHighlight.h"
+#include "widgets/MsgBoxHighlight.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -6,16 +6,16 @@
 // with. The addresses are fixed at their first use, so all of it is set up
 // once, before any test runs.
 
-#include "AuthenticationManager.h"
-#include "AzureHelper.h"
+#include "core/AuthenticationManager.h"
+#include "auth/AzureHelper.h"
 #include "FakeBackend.h"
 #include "HeadlessAuthenticator.h"
 #include "IdentityProvider.h"
-#include "Logger.h"
-#include "SettingsHelper.h"
+#include "core/Logger.h"
+#include "core/SettingsHelper.h"
 #include "TestSupport.h"
-#include "TokenCacheHelper.h"
-#include "UrlSession.h"
+#include "auth/TokenCacheHelper.h"
+#include "core/UrlSession.h"
 
 #include <QNetworkRequest>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // back the redirect that the loopback identity service answers with. Used by
 // the sign-in suites and the sign-in benchmark.
 
-#include "AzureHelper.h"
-#include "OAuthProtocol.h"
-#include "UrlSession.h"
+#include "auth/AzureHelper.h"
+#include "auth/OAuthProtocol.h"
+#include "core/UrlSession.h"
 
 #include <QNetworkRequest>
 

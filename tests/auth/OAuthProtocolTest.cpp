@@ -1,8 +1,8 @@
 // The pieces of the OAuth exchange and of the ID token, without a network.
-#include "AzureHelper.h"
-#include "OAuthProtocol.h"
+#include "auth/AzureHelper.h"
+#include "auth/OAuthProtocol.h"
 #include "TestSupport.h"
-#include "TokenCacheHelper.h"
+#include "auth/TokenCacheHelper.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // What stands between an export's body and the C caller: an exception that
 // escapes is logged under the export's function text and becomes the
 // export's failure value.
-#include "ExportGuard.h"
+#include "bridge/ExportGuard.h"
 #include "LogTestEnvironment.h"
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "RecordParking.h"
+#include "bridge/RecordParking.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The built-in command table, and typed sequences matched against it.
-#include "AzureHelper.h"
+#include "auth/AzureHelper.h"
 #include "CommandsTestSupport.h"
-#include "EventMonitor.h"
-#include "ExportedMethodsState.h"
-#include "KeyCodes.h"
-#include "SearchbarHelper.h"
-#include "ShortcutManager.h"
+#include "platform/EventMonitor.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyCodes.h"
+#include "searchbar/SearchbarHelper.h"
+#include "commands/ShortcutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // log entries reach the day's log file, and the loopback back end for the
 // remote records. Both are set up before any test runs.
 
-#include "AuthenticationManager.h"
+#include "core/AuthenticationManager.h"
 #include "FakeBackend.h"
-#include "KeyCodes.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "platform/KeyCodes.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 #include "TestSupport.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 // Key codes, the keys and modifiers of synthetic key presses, the modifier
 // codes of the host half and the key sender's error.
-#include "KeyEvent.h"
-#include "KeySender.h"
-#include "NSKey.h"
+#include "commands/KeyEvent.h"
+#include "commands/KeySender.h"
+#include "commands/NSKey.h"
 
 #include <gtest/gtest.h>
 

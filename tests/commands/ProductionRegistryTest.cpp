@@ -1,11 +1,11 @@
 // The registry as the production build has it: a command id registered
 // twice is reported there, but only while exactly one sign-in has completed
 // in the process.
-#include "AuthenticationManager.h"
-#include "BuildSettings.h"
+#include "core/AuthenticationManager.h"
+#include "core/BuildSettings.h"
 #include "CommandsTestSupport.h"
-#include "KeyCodes.h"
-#include "ShortcutManager.h"
+#include "platform/KeyCodes.h"
+#include "commands/ShortcutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The command registry on its own (no built-in table): registering, extra
 // shortcuts, binding the host's actions, and matching typed sequences.
 #include "CommandsTestSupport.h"
-#include "KeyCodes.h"
-#include "SearchbarHelper.h"
-#include "SettingsHelper.h"
-#include "ShortcutManager.h"
+#include "platform/KeyCodes.h"
+#include "searchbar/SearchbarHelper.h"
+#include "core/SettingsHelper.h"
+#include "commands/ShortcutManager.h"
 
 #include <gtest/gtest.h>
 

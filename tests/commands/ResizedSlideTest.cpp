@@ -1,7 +1,7 @@
 // "ResizedSlide", once reported, stays for the life of the process: a suite
 // of its own.
-#include "EnabledShortcutsModel.h"
-#include "SearchbarHelper.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "searchbar/SearchbarHelper.h"
 
 #include <gtest/gtest.h>
 

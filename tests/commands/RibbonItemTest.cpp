@@ -1,8 +1,8 @@
 // The command record: its readable shortcut, identity, icon and invocation.
 #include "CommandsTestSupport.h"
-#include "KeyCodes.h"
-#include "RibbonItem.h"
-#include "SearchbarHelper.h"
+#include "platform/KeyCodes.h"
+#include "commands/RibbonItem.h"
+#include "searchbar/SearchbarHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The selection context the host half reports: the flags and the search
 // bar's context keys.
-#include "EnabledShortcutsModel.h"
-#include "SearchbarHelper.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "searchbar/SearchbarHelper.h"
 
 #include <gtest/gtest.h>
 

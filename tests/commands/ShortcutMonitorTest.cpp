@@ -1,12 +1,12 @@
 // Typed shortcuts on real windows of the offscreen platform: the key-down
 // monitor of the shortcuts between the keyboard and the program.
-#include "AzureHelper.h"
+#include "auth/AzureHelper.h"
 #include "CommandsTestSupport.h"
-#include "ExportedMethodsState.h"
-#include "KeyCodes.h"
-#include "KeySender.h"
-#include "SettingsHelper.h"
-#include "ShortcutManager.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyCodes.h"
+#include "commands/KeySender.h"
+#include "core/SettingsHelper.h"
+#include "commands/ShortcutManager.h"
 
 #include <QAction>
 #include <QKeyEvent>

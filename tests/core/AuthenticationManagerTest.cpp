@@ -1,5 +1,5 @@
 // Server environments, their addresses and scopes, and the signed-in user.
-#include "AuthenticationManager.h"
+#include "core/AuthenticationManager.h"
 #include "LogTestEnvironment.h"
 #include "TestSupport.h"
 

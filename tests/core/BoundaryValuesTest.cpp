@@ -1,5 +1,5 @@
-#include "PointF.h"
-#include "VbaBool.h"
+#include "boundary/PointF.h"
+#include "boundary/VbaBool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ColorExtensions.h"
-#include "FileTypes.h"
-#include "ImageHelper.h"
-#include "TextExtensions.h"
+#include "core/ColorExtensions.h"
+#include "core/FileTypes.h"
+#include "core/ImageHelper.h"
+#include "core/TextExtensions.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 #include "FakeBackend.h"
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>

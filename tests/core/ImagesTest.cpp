@@ -1,7 +1,7 @@
-#include "ColorSwatch.h"
-#include "ImageHelper.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/ColorSwatch.h"
+#include "core/ImageHelper.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 #include "Files.h"
 #include "TestSupport.h"
 

@@ -6,8 +6,8 @@
 // are set up before any test runs.
 
 #include "FakeBackend.h"
-#include "Logger.h"
-#include "StaticHelper.h"
+#include "core/Logger.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The logger's pure rules: the entry format, the file names and which daily
 // files survive start-up.
-#include "Logger.h"
+#include "core/Logger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RegexHelper.h"
+#include "core/RegexHelper.h"
 
 #include <gtest/gtest.h>
 

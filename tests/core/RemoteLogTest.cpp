@@ -1,5 +1,5 @@
 // The remote side of the logger against the loopback back end.
-#include "AuthenticationManager.h"
+#include "core/AuthenticationManager.h"
 #include "LogTestEnvironment.h"
 #include "TestSupport.h"
 

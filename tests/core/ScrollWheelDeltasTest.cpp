@@ -1,5 +1,5 @@
 // What a wheel event reports to the host half's hooks.
-#include "ScrollWheelHandler.h"
+#include "core/ScrollWheelHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SettingsHelper.h"
-#include "StaticHelper.h"
+#include "core/SettingsHelper.h"
+#include "core/StaticHelper.h"
 
 #include <QDir>
 #include <QFile>

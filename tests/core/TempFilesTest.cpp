@@ -1,4 +1,4 @@
-#include "StaticHelper.h"
+#include "core/StaticHelper.h"
 #include "TestSupport.h"
 
 #include <QDir>

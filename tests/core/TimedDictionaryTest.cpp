@@ -1,4 +1,4 @@
-#include "TimedDictionary.h"
+#include "core/TimedDictionary.h"
 
 #include <gtest/gtest.h>
 

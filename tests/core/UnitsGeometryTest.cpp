@@ -1,5 +1,5 @@
-#include "Geometry.h"
-#include "StaticHelper.h"
+#include "core/Geometry.h"
+#include "core/StaticHelper.h"
 
 #include <gtest/gtest.h>
 

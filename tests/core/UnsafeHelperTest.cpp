@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "UnsafeHelper.h"
+#include "core/UnsafeHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The matrix-spacing model without a window: its values and range, and what
 // each change hands to the host's callback, when and in which order.
-#include "ChangeMatrixSpacingModel.h"
+#include "grid/ChangeMatrixSpacingModel.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The matrix-spacing window's look and how its field and slider work on one
 // spacing, shown offscreen as a tool window.
-#include "ChangeMatrixSpacingView.h"
-#include "StepperWithTextFieldView.h"
+#include "grid/ui/ChangeMatrixSpacingView.h"
+#include "widgets/StepperWithTextFieldView.h"
 #include "TestSupport.h"
-#include "View.h"
-#include "WindowManager.h"
+#include "platform/View.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SmartHelper.h"
+#include "grid/SmartHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "GridFixtures.h"
-#include "SettingsHelper.h"
+#include "core/SettingsHelper.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The application's event monitors: order, swallowing, one sighting per
 // event, and removal.
-#include "EventMonitor.h"
+#include "platform/EventMonitor.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The program's windows as the add-in names them: numbers, titles, the main
 // and the key window, and undo in the document window.
-#include "HostWindows.h"
+#include "platform/HostWindows.h"
 #include "TestSupport.h"
 
 #include <QApplication>

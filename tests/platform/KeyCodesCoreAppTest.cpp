@@ -1,6 +1,6 @@
 // Key codes in a process whose application object has no window system (a
 // plain QCoreApplication): nothing is held and no key can be posted.
-#include "KeyCodes.h"
+#include "platform/KeyCodes.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // Translation between Qt's key events and virtual key codes and modifier
 // flags.
-#include "HostWindows.h"
-#include "KeyCodes.h"
+#include "platform/HostWindows.h"
+#include "platform/KeyCodes.h"
 #include "TestSupport.h"
 
 #include <QAction>

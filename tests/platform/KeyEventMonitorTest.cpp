@@ -1,9 +1,9 @@
 // The window key monitor: Escape, Return and the arrows of the window that
 // started it last, on a real window of the offscreen platform.
-#include "EventMonitor.h"
-#include "ExportedMethodsState.h"
-#include "KeyEventMonitor.h"
-#include "View.h"
+#include "platform/EventMonitor.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyEventMonitor.h"
+#include "platform/View.h"
 #include "TestSupport.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // Placement arithmetic in upward screen coordinates, and the conversions at
 // the edge to Qt's downward ones.
-#include "WindowPlacement.h"
-#include "WindowStyle.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowStyle.h"
 
 #include <gtest/gtest.h>
 

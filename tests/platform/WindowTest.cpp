@@ -1,10 +1,10 @@
 // Program windows on the offscreen platform: display, the registry, Escape,
 // and the modal loops of dialogs and of message boxes on top of them.
-#include "CustomZuvoWindow.h"
-#include "ExportedMethodsState.h"
-#include "View.h"
-#include "WindowManager.h"
-#include "WindowPlacement.h"
+#include "platform/CustomZuvoWindow.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/View.h"
+#include "platform/WindowManager.h"
+#include "platform/WindowPlacement.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The bar's list: the built-in commands sorted, filtered by the selection
 // context and multi-selection mode, and re-ordered by the command used last
 // and the context keys.
-#include "SearchbarHelper.h"
+#include "searchbar/SearchbarHelper.h"
 #include "TestSupport.h"
-#include "ShortcutManager.h"
-#include "StaticHelper.h"
+#include "commands/ShortcutManager.h"
+#include "core/StaticHelper.h"
 
 #include <QSet>
 

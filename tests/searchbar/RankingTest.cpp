@@ -1,9 +1,9 @@
 // The keyword index and the ranked search, without a window.
-#include "KeyCodes.h"
+#include "platform/KeyCodes.h"
 #include "TestSupport.h"
-#include "NSKey.h"
-#include "SearchBarItemsObservable.h"
-#include "SearchbarHelper.h"
+#include "commands/NSKey.h"
+#include "searchbar/SearchBarItemsObservable.h"
+#include "searchbar/SearchbarHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // window, typing, the highlight, running a command, the no-match paths and
 // closing, with the window's state read back.
 #include "CommandsTestSupport.h"
-#include "CustomTextFieldStruct.h"
-#include "CustomZuvoWindow.h"
-#include "EnabledShortcutsModel.h"
-#include "HostWindows.h"
-#include "MultiSelectionState.h"
-#include "SearchBarItemUINew.h"
-#include "SearchBarItemsObservable.h"
-#include "SearchBarUIWithSearch.h"
-#include "SearchbarHelper.h"
-#include "ShortcutManager.h"
-#include "WindowManager.h"
+#include "searchbar/CustomTextFieldStruct.h"
+#include "platform/CustomZuvoWindow.h"
+#include "commands/EnabledShortcutsModel.h"
+#include "platform/HostWindows.h"
+#include "searchbar/MultiSelectionState.h"
+#include "searchbar/SearchBarItemUINew.h"
+#include "searchbar/SearchBarItemsObservable.h"
+#include "searchbar/SearchBarUIWithSearch.h"
+#include "searchbar/SearchbarHelper.h"
+#include "commands/ShortcutManager.h"
+#include "platform/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ShapeModel.h"
+#include "shapes/ShapeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The plain alerts of native code: their texts, buttons and answers.
-#include "ExportedMethods.h"
+#include "widgets/ExportedMethods.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>

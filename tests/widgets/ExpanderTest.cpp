@@ -1,6 +1,6 @@
 // The collapsible section: its two states, when its content is made, and
 // the header that toggles it.
-#include "ZuvoExpander.h"
+#include "widgets/ZuvoExpander.h"
 #include "TestSupport.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The wrapping layout: where items of given sizes go in a given width, and
 // the same geometry applied to widgets.
-#include "FlowLayout.h"
+#include "widgets/FlowLayout.h"
 #include "TestSupport.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The loader window: where its picture goes, and showing and closing it.
-#include "ExportedMethodsState.h"
-#include "KeyEventMonitor.h"
-#include "LoaderUI.h"
-#include "StaticHelper.h"
-#include "View.h"
-#include "WindowManager.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyEventMonitor.h"
+#include "widgets/LoaderUI.h"
+#include "core/StaticHelper.h"
+#include "platform/View.h"
+#include "platform/WindowManager.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The message box inside the program: the highlight and the selection, the
 // order of an answer's steps, and the protocol for code that does not hold
 // the box.
-#include "ExportedMethodsState.h"
-#include "AuthenticationManager.h"
-#include "KeyEventMonitor.h"
-#include "MsgBoxHighlight.h"
-#include "View.h"
-#include "WindowManager.h"
-#include "ZuvoMsgBoxUI.h"
+#include "platform/ExportedMethodsState.h"
+#include "core/AuthenticationManager.h"
+#include "platform/KeyEventMonitor.h"
+#include "widgets/MsgBoxHighlight.h"
+#include "platform/View.h"
+#include "platform/WindowManager.h"
+#include "widgets/ZuvoMsgBoxUI.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The number behind the stepper: what typed texts, arrow steps and values
 // set by the caller make of the value and the text, without a window.
-#include "StepperModel.h"
+#include "widgets/StepperModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The stepper control in a window: typing, the arrows, and what Return,
 // Escape and the arrow keys do in it and in the message box.
-#include "ExportedMethodsState.h"
-#include "KeyEventMonitor.h"
-#include "StepperWithTextFieldView.h"
-#include "View.h"
-#include "WindowManager.h"
-#include "ZuvoMsgBoxUI.h"
+#include "platform/ExportedMethodsState.h"
+#include "platform/KeyEventMonitor.h"
+#include "widgets/StepperWithTextFieldView.h"
+#include "platform/View.h"
+#include "platform/WindowManager.h"
+#include "widgets/ZuvoMsgBoxUI.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 // the addresses loaded, the model after each navigation, the failures
 // logged, and the release-notes window's buttons and keys.
 #include "FakeBackend.h"
-#include "Logger.h"
-#include "ReleaseNotesView.h"
-#include "View.h"
-#include "WebPageView.h"
-#include "WebViewModel.h"
-#include "WindowManager.h"
+#include "core/Logger.h"
+#include "widgets/ReleaseNotesView.h"
+#include "platform/View.h"
+#include "widgets/WebPageView.h"
+#include "widgets/WebViewModel.h"
+#include "platform/WindowManager.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "ChangeMatrixSpacingView.h"
+#include "grid/ui/ChangeMatrixSpacingView.h"
 
-#include "StepperWithTextFieldView.h"
-#include "View.h"
+#include "widgets/StepperWithTextFieldView.h"
+#include "platform/View.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChangeMatrixSpacingModel.h"
-#include "WindowStyle.h"
+#include "grid/ChangeMatrixSpacingModel.h"
+#include "platform/WindowStyle.h"
 
 #include <QWidget>
 
