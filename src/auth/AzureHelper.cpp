@@ -1,8 +1,8 @@
 #include "auth/AzureHelper.h"
 
+#include "auth/AccessToken.h"
 #include "auth/TokenCacheHelper.h"
 #include "core/AtomicFile.h"
-#include "core/AuthenticationManager.h"
 #include "core/Logger.h"
 #include "core/SettingsHelper.h"
 
