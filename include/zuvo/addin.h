@@ -651,6 +651,49 @@ ZUVO_API void closeAllWindows(void);
  * border. An existing file of that name is replaced. */
 ZUVO_API void getImageFromColor(int32_t control);
 
+
+/* ------------------------------------------------------------------------
+ * Multi-selection mode
+ * ------------------------------------------------------------------------ */
+
+/* The host's clear-all callback (kept, never called: "Clear All Selection"
+ * reports -1 through the remove callback). */
+typedef void (*ZuvoMultiSelectClearAll)(void);
+/* The host's remove callback: the position of the entry in the list sent
+ * last, counted from 0, or -1 for every entry. */
+typedef void (*ZuvoMultiSelectRemove)(int32_t position);
+
+/* The presentation whose multi-selection pane is opened, and the host's
+ * callbacks, which must stay callable until the next showMultiSelection. */
+typedef struct vbaMultiSelectionModel {
+    ZuvoMultiSelectClearAll clearAllPtr; /* may be null */
+    ZuvoMultiSelectRemove removeSelectedPtr;
+    const ZuvoChar* presentationName; /* zero-terminated */
+} vbaMultiSelectionModel;
+
+/* One entry of the host's multi-selection list. */
+typedef struct ShapeInfoVBA {
+    int32_t shapeId;
+    const ZuvoChar* name; /* zero-terminated */
+    int32_t slideNumber;
+} ShapeInfoVBA;
+
+/* Turns the mode on for the presentation and shows a new, empty pane at the
+ * screen's right edge; a pane shown before closes. The search bar then sees
+ * the mode under the name without folder and extension. A null record, name
+ * or remove callback, or no window system: nothing happens. */
+ZUVO_API void showMultiSelection(const vbaMultiSelectionModel* model);
+
+/* Turns the mode off and closes the pane. */
+ZUVO_API void closeMultiSelection(void);
+
+/* Replaces the pane's rows with count entries, when presName was ever
+ * activated (exactly, case included). Everything is copied before the call
+ * returns. A null name, a negative count, a null array with a count above 0
+ * or an entry without a name: nothing happens. */
+ZUVO_API void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t count, const ZuvoChar* presName);
+
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
@@ -708,5 +751,14 @@ ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Rotation) == 52, "ShapeModelStruct
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelStruct.HasTextFrame");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
+
+ZUVO_STATIC_ASSERT(sizeof(vbaMultiSelectionModel) == 24, "vbaMultiSelectionModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaMultiSelectionModel) == 8, "vbaMultiSelectionModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(vbaMultiSelectionModel, removeSelectedPtr) == 8, "vbaMultiSelectionModel.removeSelectedPtr");
+ZUVO_STATIC_ASSERT(offsetof(vbaMultiSelectionModel, presentationName) == 16, "vbaMultiSelectionModel.presentationName");
+ZUVO_STATIC_ASSERT(sizeof(ShapeInfoVBA) == 24, "ShapeInfoVBA");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(ShapeInfoVBA) == 8, "ShapeInfoVBA alignment");
+ZUVO_STATIC_ASSERT(offsetof(ShapeInfoVBA, name) == 8, "ShapeInfoVBA.name");
+ZUVO_STATIC_ASSERT(offsetof(ShapeInfoVBA, slideNumber) == 16, "ShapeInfoVBA.slideNumber");
 
 #endif /* ZUVO_ADDIN_H */
