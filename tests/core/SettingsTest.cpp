@@ -1,5 +1,5 @@
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDir>
 #include <QFile>
