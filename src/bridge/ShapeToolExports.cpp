@@ -1,5 +1,5 @@
 #include "bridge/ExportGuard.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "core/UnsafeHelper.h"
 #include "platform/WindowApplication.h"
 #include "shapetools/MultiSelectManager.h"

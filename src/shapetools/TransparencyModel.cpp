@@ -1,6 +1,6 @@
 #include "shapetools/TransparencyModel.h"
 
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <algorithm>
 #include <cmath>

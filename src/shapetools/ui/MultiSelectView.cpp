@@ -1,7 +1,7 @@
 #include "shapetools/ui/MultiSelectView.h"
 
 #include "commands/RibbonItem.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "platform/KeyEventMonitor.h"
 #include "platform/View.h"
 #include "searchbar/MultiSelectionState.h"
