@@ -359,6 +359,18 @@ ZUVO_API VbaBool GetSettingsBoolean(const ZuvoChar* name);
  * Colours, fonts, favourites and undo
  * ------------------------------------------------------------------------ */
 
+/* A lighter variant of the colour red, green, blue (each 0 to 255), in an
+ * integer hue-luminosity-saturation space of 0 to 240: the luminosity moves
+ * by amount (0 to 1; up to 2 is valid) from its own value towards about
+ * halfway to white. Returns 0x00BBGGRR (red in the low byte). Channels
+ * outside 0 to 255 are held to it; an amount that is not finite or would
+ * leave the range is held so that every call gives a colour. */
+ZUVO_API int32_t LightenBGRColor(int32_t red, int32_t green, int32_t blue, float amount);
+
+/* A darker variant of the colour, as LightenBGRColor: amount 0 takes a third
+ * of the luminosity away, amount 1 gives black. Returns 0x00BBGGRR. */
+ZUVO_API int32_t DarkenBGRColor(int32_t red, int32_t green, int32_t blue, float amount);
+
 /* Undoes the last action of the presentation program's frontmost visible
  * document window. Returns 0 when an action was undone, -1 when there is no
  * such window or nothing to undo. */
