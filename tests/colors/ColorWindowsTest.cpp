@@ -295,7 +295,7 @@ TEST_F(EditColorsWindow, TicksFollowTheirColourAndDropWhenItLeaves)
 {
     EditColorView* view = Show(Deck);
     Click(view->cell(QColor(0, 255, 0)));
-    Click(view->cell(QColor(255, 0, 0))->checkBox());
+    Click(view->cell(QColor(255, 0, 0)), view->cell(QColor(255, 0, 0))->checkBoxRect().center());
     EXPECT_EQ(Cells(view), (std::vector<QString>{"cell FF0000 count 2 ticked", "cell 00FF00 count 1 ticked"}));
     // Font colours too: blue comes in; red stays ticked.
     Click(view->fontColorsBox());

@@ -48,16 +48,27 @@ QString RowState(const QString& name, const QList<ColorPaletteView::ColorBox*>& 
 
 ColorPaletteView::ColorBox::ColorBox(QColor color, std::shared_ptr<ColorPaletteModel> model,
                                      std::function<void(QColor)> action, QWidget* parent)
-    : QAbstractButton(parent), swatch(std::move(color)), model(std::move(model)), action(std::move(action))
+    : QWidget(parent), swatch(std::move(color)), model(std::move(model)), action(std::move(action))
 {
     const int side = static_cast<int>(ColorPaletteModel::colorSize);
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(HexString(swatch));
-    setText(HexString(swatch));
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] { colorBoxClick(); });
-    describe();
+}
+
+void ColorPaletteView::ColorBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ColorPaletteView::ColorBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed = false;
+    event->accept();
+    if (click)
+        colorBoxClick();
 }
 
 QSize ColorPaletteView::ColorBox::sizeHint() const
@@ -70,19 +81,12 @@ void ColorPaletteView::ColorBox::colorBoxClick()
 {
     model->result = {true, swatch};
     selected = true;
-    describe();
     update();
     // The action may end the palette and delete this swatch with it.
     const auto act = action;
     const QColor color = swatch;
     if (act)
         act(color);
-}
-
-void ColorPaletteView::ColorBox::describe()
-{
-    setProperty("zuvoState", QStringLiteral("swatch ") + HexString(swatch)
-                                 + (selected ? QStringLiteral(" (selected)") : QString()));
 }
 
 void ColorPaletteView::ColorBox::paintEvent(QPaintEvent*)
@@ -104,21 +108,20 @@ void ColorPaletteView::ColorBox::enterEvent(QEnterEvent* event)
 {
     hovering = true;
     update();
-    QAbstractButton::enterEvent(event);
+    QWidget::enterEvent(event);
 }
 
 void ColorPaletteView::ColorBox::leaveEvent(QEvent* event)
 {
     hovering = false;
     update();
-    QAbstractButton::leaveEvent(event);
+    QWidget::leaveEvent(event);
 }
 
 void ColorPaletteView::ColorBox::showEvent(QShowEvent* event)
 {
     selected = HexString(model->result.selectedColor) == HexString(swatch);
-    describe();
-    QAbstractButton::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 ColorPaletteView::ColorPaletteView(std::shared_ptr<ColorPaletteModel> model, QWidget* parent)
@@ -286,6 +289,12 @@ void ColorPaletteView::ShowAsSheet(QWidget* parentWindow, const QList<QColor>& t
     QWidget* parent = parentWindow != nullptr ? parentWindow->window() : nullptr;
     if (parent == nullptr)
         return;
+    // Ending hands the keyboard back to the parent, as a sheet's end does.
+    QPointer<QWidget> owner(parent);
+    QObject::connect(window.data(), &CustomZuvoWindow::willClose, parent, [owner] {
+        if (!owner.isNull() && owner->isVisible())
+            owner->activateWindow();
+    });
     // Transient for its parent: above it, and reachable while the parent
     // runs modally.
     if (parent->windowHandle() != nullptr && window->windowHandle() != nullptr)

@@ -3,7 +3,6 @@
 #include "colors/ColorPaletteModel.h"
 #include "platform/EventMonitor.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -11,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+
+class QAbstractButton;
 
 namespace zuvo {
 
@@ -31,8 +32,9 @@ public:
     static constexpr int ContentHeight = 255;
 
     // One swatch: a square of the colour, outlined while hovered and while
-    // selected. Clickable by its hex text (its accessible name).
-    class ColorBox : public QAbstractButton {
+    // selected. Clickable by its hex text (its accessible name); the rows,
+    // not each swatch, describe themselves.
+    class ColorBox : public QWidget {
     public:
         ColorBox(QColor color, std::shared_ptr<ColorPaletteModel> model, std::function<void(QColor)> action,
                  QWidget* parent = nullptr);
@@ -46,16 +48,18 @@ public:
         void enterEvent(QEnterEvent* event) override;
         void leaveEvent(QEvent* event) override;
         void showEvent(QShowEvent* event) override;
+        void mousePressEvent(QMouseEvent* event) override;
+        void mouseReleaseEvent(QMouseEvent* event) override;
 
     private:
         void colorBoxClick();
-        void describe();
 
         QColor swatch;
         std::shared_ptr<ColorPaletteModel> model;
         std::function<void(QColor)> action;
         bool hovering = false;
         bool selected = false;
+        bool pressed = false;
     };
 
     // Opens the palette over parentWindow and returns at once; handler runs

@@ -107,6 +107,8 @@ CustomColorPicker::Choice CustomColorPicker::ShowColorPalet()
     if (!CanShowWindows())
         return {};
     auto* window = new CustomZuvoWindow(titled | closable);
+    // The panel has no title; this names it to the program's accessibility.
+    window->setAccessibleName(QStringLiteral("Color Picker"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace zuvo {
 
@@ -62,15 +64,9 @@ EditColorItemView::EditColorItemView(EditColorItemRef item, QWidget* parent)
     setFixedSize(size, size);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(HexString(colorItem->Color));
-    box = new QCheckBox(this);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->move(2, 2);
-    box->setChecked(colorItem->isChecked());
-    // The tick is the item's: the cell and its box only change the item.
+    // The tick is the item's: the cell only changes the item.
     connect(this, &QAbstractButton::clicked, this, [this] { colorItem->setChecked(!colorItem->isChecked()); });
-    connect(box, &QCheckBox::clicked, this, [this](bool checked) { colorItem->setChecked(checked); });
-    connect(colorItem.get(), &EditColorItemModel::isCheckedChanged, this, [this](bool checked) {
-        box->setChecked(checked);
+    connect(colorItem.get(), &EditColorItemModel::isCheckedChanged, this, [this] {
         describe();
         update();
     });
@@ -89,10 +85,23 @@ void EditColorItemView::describe()
                                  .arg(colorItem->isChecked() ? QStringLiteral(" ticked") : QString()));
 }
 
+QRect EditColorItemView::checkBoxRect() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    return QRect(QPoint(2, 2), indicator.size());
+}
+
 void EditColorItemView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), colorItem->Color);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = checkBoxRect();
+    option.state |= colorItem->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
     painter.setPen(colorItem->useBlackFont() ? Qt::black : Qt::white);
     painter.drawText(rect(), Qt::AlignCenter, QString::number(colorItem->countPublished()));
 }
@@ -191,6 +200,7 @@ EditColorView::EditColorView(EditColorModel model, QWidget* parent) : QWidget(pa
     newColor->addWidget(new QLabel(QStringLiteral("#"), this));
     hex = new QLineEdit(this);
     hex->setObjectName(QStringLiteral("hexField"));
+    hex->setAccessibleName(QStringLiteral("#"));
     hex->setFixedWidth(70);
     hex->setPlaceholderText(QString());
     connect(hex, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -232,6 +242,8 @@ void EditColorView::showEvent(QShowEvent* event)
     titleSet = true;
     if (const QPointer<CustomZuvoWindow> window = View::hostingWindow(this))
         window->setWindowTitle(tr("Edit Colors"));
+    // The one text field: typing goes to the new colour.
+    hex->setFocus(Qt::OtherFocusReason);
 }
 
 void EditColorView::modelChanged()

@@ -20,8 +20,10 @@ class SlideRangeRow;
 
 // One cell of Edit Colors' list: a 50-point square of the colour with a check
 // box at its top-left corner and its count in the middle. A click anywhere
-// toggles the tick, which is the item's own; the context menu offers "Use
-// Color". The cell belongs to its colour and is kept while the list changes.
+// (the box included) toggles the tick, which is the item's own; the context
+// menu offers "Use Color". The cell belongs to its colour and is kept while
+// the list changes. The box is drawn, not a widget of its own, so the cell
+// describes itself in one line.
 class EditColorItemView : public QAbstractButton {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
     explicit EditColorItemView(EditColorItemRef item, QWidget* parent = nullptr);
 
     const EditColorItemRef& item() const { return colorItem; }
-    QCheckBox* checkBox() const { return box; }
+    // Where the check box is drawn.
+    QRect checkBoxRect() const;
     // Opens the context menu at the cell (as a right click does).
     void openContextMenu(QPoint at);
 
@@ -47,7 +50,6 @@ private:
     void describe();
 
     EditColorItemRef colorItem;
-    QCheckBox* box = nullptr;
 };
 
 // Edit Colors: the deck's colours, narrowed by slide range and role, ticked
