@@ -1,7 +1,7 @@
 #include "colors/ColorPaletteModel.h"
 
 #include "colors/HLSColor.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QRgba64>
 

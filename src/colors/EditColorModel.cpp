@@ -1,7 +1,7 @@
 #include "colors/EditColorModel.h"
 
 #include "colors/ColorIntegers.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <nlohmann/json.hpp>
 

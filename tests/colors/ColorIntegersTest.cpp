@@ -1,6 +1,6 @@
 // The two colour-integer orders.
 #include "colors/ColorIntegers.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <gtest/gtest.h>
 

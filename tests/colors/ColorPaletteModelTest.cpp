@@ -1,6 +1,6 @@
 // The palette's colours: the shades under each theme colour and the rows.
 #include "colors/ColorPaletteModel.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <gtest/gtest.h>
 

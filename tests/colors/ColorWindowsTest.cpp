@@ -3,7 +3,7 @@
 #include "colors/ui/ColorPaletteView.h"
 #include "colors/ui/CustomColorPicker.h"
 #include "colors/ui/EditColorView.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 #include "platform/EventMonitor.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"

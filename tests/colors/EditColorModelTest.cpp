@@ -1,7 +1,7 @@
 // Edit Colors' model: which records count, the visible list, and what Apply
 // hands back.
 #include "colors/EditColorModel.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <gtest/gtest.h>
 

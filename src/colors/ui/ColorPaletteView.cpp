@@ -1,7 +1,7 @@
 #include "colors/ui/ColorPaletteView.h"
 
 #include "colors/ui/CustomColorPicker.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 #include "platform/View.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "colors/ui/EditColorView.h"
 
 #include "colors/ui/ColorPaletteView.h"
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 #include "platform/View.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/SectionBand.h"
