@@ -66,7 +66,9 @@ public:
     // to a loopback back end). Never the template search server's address or
     // one taken from a reply.
     static bool SendsBearerTo(const QUrl& url);
-    // Adds "Authorization: Bearer <token>" when SendsBearerTo allows it.
+    // Adds "Authorization: Bearer <token>" when SendsBearerTo allows it, and
+    // then lets the request follow redirects only within its own scheme,
+    // host and port (none, when it already asks for none).
     static void AuthorizeRequest(QNetworkRequest& request);
 
     static constexpr int TokenRefreshMarginSeconds = 120;

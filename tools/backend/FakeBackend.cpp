@@ -96,6 +96,7 @@ FakeBackend::FakeBackend()
     addUpdateRoutes();
     identityProvider = std::make_unique<IdentityProvider>(*this, *http);
     addReleaseNotesRoutes();
+    addRedirectRoutes();
 }
 
 FakeBackend::~FakeBackend()
@@ -257,6 +258,27 @@ void FakeBackend::addLoggingRoutes()
         }
         res.status = 200;
     });
+}
+
+void FakeBackend::setRedirect(const std::string& location, int status)
+{
+    std::lock_guard lock(mutex);
+    redirectLocation = location;
+    redirectStatus = status;
+}
+
+void FakeBackend::addRedirectRoutes()
+{
+    auto redirect = [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        if (redirectLocation.empty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_redirect(redirectLocation, redirectStatus);
+    };
+    http->Get("/api/Redirect", redirect);
+    http->Post("/api/Redirect", redirect);
 }
 
 void FakeBackend::addReleaseNotesRoutes()
