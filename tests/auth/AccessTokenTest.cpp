@@ -1,7 +1,9 @@
 // The bearer token: refreshed before it runs out, one refresh for many
 // callers, nothing for nobody, only to the back end's own address and never
 // on to another, a new user's own, and a refresh that ends in time.
+#include "auth/AccessToken.h"
 #include "AuthTestEnvironment.h"
+#include "settings/SettingsWindowModel.h"
 
 #include <QNetworkRequest>
 
@@ -294,10 +296,10 @@ TEST_F(AccessToken, ASignInAsAnotherUserAfterResetDefaultsGetsThatUsersToken)
     const std::string firstUser = identity().subjectOf(first.toStdString());
     ASSERT_FALSE(firstUser.empty());
 
-    // "Reset Defaults" in the settings window: a default record, saved. It
-    // forgets the remembered user without signing anybody out.
-    SettingsHelper::SetCurrent(SettingsModel());
-    SettingsHelper::SaveSettings();
+    // "Reset Defaults" in the settings window forgets the remembered user
+    // without signing anybody out.
+    SettingsWindowModel::ResetDefaults();
+    ASSERT_EQ(Setting("Email"), QString());
 
     const std::string secondUser = "00000000-0000-4000-8000-0000000006ace";
     identity().setUserClaims({{"sub", secondUser}, {"name", "Grace Hopper"}, {"emails", {"grace@example.com"}}});
