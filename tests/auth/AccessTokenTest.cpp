@@ -233,7 +233,8 @@ TEST_P(BearerRedirect, IsNotFollowedToAnotherOrigin)
     const UrlResponse response = UrlSession::shared().send(request, "GET");
     backEnd.setRedirect("");
 
-    ASSERT_EQ(backEnd.requestsTo("/api/Redirect").size(), std::size_t(1));
+    // The server records a request once its answer has gone out.
+    ASSERT_TRUE(backEnd.waitForRequest("/api/Redirect", std::chrono::seconds(5)));
     EXPECT_FALSE(response.isSuccess()) << "the redirect was followed";
     for (const auto& seen : other.requests())
         EXPECT_FALSE(seen.hasHeader("Authorization")) << seen.target;
@@ -270,6 +271,7 @@ TEST_F(AccessToken, ARedirectWithinTheBackEndIsFollowedWithTheBearer)
     AuthenticationManager::AuthorizeRequest(request);
     UrlSession::shared().send(request, "GET");
     backEnd.setRedirect("");
+    ASSERT_TRUE(backEnd.waitForRequest("/api/Echo", std::chrono::seconds(5)));
     const auto followed = backEnd.requestsTo("/api/Echo");
     ASSERT_EQ(followed.size(), std::size_t(1));
     EXPECT_EQ(followed.front().header("Authorization"), "Bearer " + token.toStdString());

@@ -113,6 +113,11 @@ int FakeBackend::start(const std::string& host, int port)
     // The socket listens from here on; connections queue until the accept
     // loop runs.
     serveThread = std::thread([this] { http->listen_after_bind(); });
+    // A stop() before the accept loop runs would be lost and the loop would
+    // then never end: return only once it runs.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!http->is_running() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return boundPort;
 }
 
