@@ -23,7 +23,7 @@ const QString LastShape = QStringLiteral("Last Shape");
 SettingsToggleItemView* SwitchRow(QWidget* parent, const QString& label, bool& field)
 {
     auto* row = new SettingsToggleItemView(label, field, parent);
-    QObject::connect(row, &SettingsToggleItemView::toggled, parent, [&field](bool on) { field = on; });
+    QObject::connect(row, &QAbstractButton::toggled, parent, [&field](bool on) { field = on; });
     return row;
 }
 
@@ -83,7 +83,7 @@ FavFeaturesTabView::FavFeaturesTabView(SettingsWindowModel& settings, QWidget* p
     stack->addWidget(controls, 1);
 
     controls->setEnabled(enabled);
-    connect(enable, &SettingsToggleItemView::toggled, controls, &QWidget::setEnabled);
+    connect(enable, &QAbstractButton::toggled, controls, &QWidget::setEnabled);
     connect(field, &QLineEdit::textChanged, this, &FavFeaturesTabView::filter);
 }
 
