@@ -67,6 +67,7 @@ FavFeaturesTabView::FavFeaturesTabView(SettingsWindowModel& settings, QWidget* p
     field = new QLineEdit(controls);
     field->setObjectName(QStringLiteral("searchField"));
     field->setPlaceholderText(QStringLiteral("Search Features"));
+    field->setAccessibleName(QStringLiteral("Search Features"));
     groupStack->addWidget(field);
 
     model = new FavFeaturesItemModel(
