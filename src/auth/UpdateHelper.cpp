@@ -1,11 +1,13 @@
 #include "auth/UpdateHelper.h"
 
+#include "core/AtomicFile.h"
 #include "core/AuthenticationManager.h"
 #include "core/BuildSettings.h"
 #include "core/Logger.h"
 #include "auth/OAuthProtocol.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "core/MainThread.h"
 #include "core/UrlSession.h"
 
 #include <QDesktopServices>
@@ -53,6 +55,8 @@ bool UpdateHelper::IsAllowedDownloadUrl(const QUrl& url)
 void UpdateHelper::Initialize()
 {
     QDir().mkpath(UpdatesFolder());
+    // Downloads that ended with the process that made them.
+    AtomicFile::RemoveLeftovers(UpdatesFolder() + QStringLiteral("/download"));
 }
 
 void UpdateHelper::CheckForUpdates(Completion checkForUpdatesCompleted)

@@ -1,7 +1,9 @@
-#include "core/ColorSwatch.h"
-#include "core/ImageHelper.h"
+#include "helpers/ColorSwatch.h"
+#include "helpers/ImageHelper.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "widgets/SavePanel.h"
+#include "helpers/ImageCropping.h"
 #include "Files.h"
 #include "TestSupport.h"
 
@@ -27,10 +29,13 @@ using namespace zuvo::test;
 namespace {
 
 // A picture whose every pixel tells where it came from: red grows with x,
-// green with y, so a crop shows which part was kept.
+// green with y, so a crop shows which part was kept. At 72 dpi, so that its
+// points are its pixels.
 QImage Gradient(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, QColor(x * 255 / (width - 1), y * 255 / (height - 1), 60));
