@@ -4,7 +4,7 @@
 // (5 ms). Run in a home of its own.
 #include "commands/ShortcutManager.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"
 #include "settings/FavFeaturesList.h"
