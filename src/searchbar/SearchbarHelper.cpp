@@ -1,6 +1,8 @@
 // The search bar's context and the list it builds from it.
 #include "searchbar/SearchbarHelper.h"
 
+#include "core/ScalarOrder.h"
+
 #include "commands/EnabledShortcutsModel.h"
 #include "commands/ShortcutManager.h"
 #include "core/StaticHelper.h"
@@ -261,23 +263,7 @@ QList<RibbonItemRef> SearchbarHelper::BuildSearchBarList(const QList<RibbonItemR
 
 bool SearchbarHelper::ScalarLess(const QString& a, const QString& b)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    const QChar* x = a.constData();
-    const QChar* y = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t u = x[i].unicode();
-        char16_t v = y[i].unicode();
-        if (u == v)
-            continue;
-        // Surrogates (characters beyond U+FFFF) sort after U+E000..U+FFFF in
-        // scalar order, though their units are smaller.
-        if (u >= 0xD800 && v >= 0xD800) {
-            u = static_cast<char16_t>(u >= 0xE000 ? u - 0x800 : u + 0x2000);
-            v = static_cast<char16_t>(v >= 0xE000 ? v - 0x800 : v + 0x2000);
-        }
-        return u < v;
-    }
-    return a.size() < b.size();
+    return zuvo::ScalarLess(a, b);
 }
 
 std::vector<SearchbarItemsAllocationStruct> SearchbarHelper::AllocationSizes()
