@@ -2,6 +2,7 @@
 #include "bridge/ExportGuard.h"
 #include "core/UnsafeHelper.h"
 #include "fonts/EditFontsModel.h"
+#include "fonts/EditFontsRecords.h"
 #include "fonts/InstalledFamilies.h"
 #include "fonts/ui/EditFontsView.h"
 #include "fonts/ui/EditMarginsUI.h"
@@ -84,26 +85,14 @@ int32_t ShowEditFonts(int32_t curSlide, int32_t slideCount, const EditFontsFontV
             Parking().drop();
             if (fonts == nullptr || slideLayouts == nullptr || fontCount <= 0 || slideLayoutCount <= 0)
                 return int32_t(-1);
-            std::vector<SlideMasterLayout> slides;
-            slides.reserve(std::size_t(slideLayoutCount));
-            for (int32_t i = 0; i < slideLayoutCount; ++i) {
-                const SlideMasterLayoutVBATuple& tuple = slideLayouts[i];
-                slides.push_back({tuple.slideIndex, tuple.masterIndex, tuple.layoutIndex, tuple.MasterShapesShown != 0});
-            }
-            std::vector<EditFontsFontStruct> uses;
-            uses.reserve(std::size_t(fontCount));
-            for (int32_t i = 0; i < fontCount; ++i) {
-                const EditFontsFontVBAStruct& use = fonts[i];
-                if (use.fontNamePtr == nullptr)
-                    return int32_t(-1);
-                uses.push_back({UnsafeHelper::GetNullTerminatedUTF16String(use.fontNamePtr), use.slideIndex,
-                                use.masterIndex, use.layoutIndex, use.isMasterOrLayout != 0, use.isChart != 0,
-                                use.isComplexFont != 0});
-            }
+            std::optional<std::vector<EditFontsFontStruct>> uses = ReadFontUses(fonts, fontCount);
+            if (!uses)
+                return int32_t(-1);
+            const std::vector<SlideMasterLayout> slides = ReadSlideLayouts(slideLayouts, slideLayoutCount);
             if (!CanShowWindows())
                 return int32_t(0);
             auto result = std::make_shared<EditFontsResult>();
-            EditFontsModel model(curSlide, slideCount, GroupFontUses(std::move(uses)), slides, result,
+            EditFontsModel model(curSlide, slideCount, GroupFontUses(std::move(*uses)), slides, result,
                                  InstalledFontFamilies());
             View::ShowWindowDialog(new EditFontsView(std::move(model)), EditFontsView::WindowStyle);
             return Parking().park(*result);

@@ -379,19 +379,20 @@ void OtherMargins(double l, double r, double t, double b, double line, double ch
     otherCalls.push_back({l, r, t, b, line, chr});
 }
 
-QWidget* MarginsStepper(QWidget* content, const char* label)
+// A value field, found by its accessible name (the row's label).
+QLineEdit* MarginsField(QWidget* content, const char* label)
 {
-    for (QWidget* stepper : content->findChildren<QWidget*>(QStringLiteral("StepperWithTextFieldView"))) {
-        if (stepper->accessibleName() == QString::fromLatin1(label))
-            return stepper;
+    for (QLineEdit* field : content->findChildren<QLineEdit*>(QStringLiteral("textField"))) {
+        if (field->accessibleName() == QString::fromLatin1(label))
+            return field;
     }
-    ADD_FAILURE() << "no stepper " << label;
+    ADD_FAILURE() << "no field " << label;
     return nullptr;
 }
 
-QLineEdit* MarginsField(QWidget* content, const char* label)
+QWidget* MarginsStepper(QWidget* content, const char* label)
 {
-    return MarginsStepper(content, label)->findChild<QLineEdit*>(QStringLiteral("textField"));
+    return MarginsField(content, label)->parentWidget();
 }
 
 class EditMarginsWindow : public FontExports {
@@ -523,6 +524,23 @@ TEST_F(EditMarginsWindow, ANullHandlerOpensNothing)
     editMargins(72, 72, 72, 72, 1, 0, nullptr);
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(VisibleWindows().size(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditMarginsWindow, TheUpKeyInAFieldStepsItOnce)
+{
+    QWidget* window = Open(72, 72, 72, 72, 1, 0);
+    ASSERT_NE(window, nullptr);
+    QLineEdit* top = MarginsField(window, "Top Margin:");
+    top->setFocus(Qt::MouseFocusReason);
+    PressKey(top, Qt::Key_Up);
+    Pump(std::chrono::milliseconds(20));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(calls[0][2], 1.1);
+    EXPECT_EQ(top->text(), QStringLiteral("1.1"));
 }
 
 } // namespace

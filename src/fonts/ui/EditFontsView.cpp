@@ -197,6 +197,14 @@ EditFontsView::EditFontsView(EditFontsModel model, QWidget* parent) : QWidget(pa
     showControls();
 }
 
+// The window has no title; assistive tools still need its name.
+void EditFontsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (auto window = View::hostingWindow(this))
+        window->setAccessibleName(accessibleName());
+}
+
 EditFontsItemView* EditFontsView::row(const QString& font) const
 {
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {

@@ -72,6 +72,9 @@ public:
     // What "Apply" does.
     void Apply();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void changeModel(const std::function<void(EditFontsModel&)>& edit);
     void refilter();

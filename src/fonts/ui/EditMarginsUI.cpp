@@ -5,6 +5,7 @@
 #include "widgets/StepperWithTextFieldView.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -59,7 +60,7 @@ EditMarginsUI::EditMarginsUI(double left, double right, double top, double botto
         row->addStretch(1);
         // The host's value is shown as it came, even outside the range.
         auto* stepper = new StepperWithTextFieldView(seen[i], Minimum, Maximum, Step, [this] { close(); }, {}, {}, this);
-        stepper->setAccessibleName(Label(field));
+        stepper->textField()->setAccessibleName(Label(field));
         steppers[i] = stepper;
         row->addWidget(stepper);
         rows->addLayout(row);
@@ -95,8 +96,11 @@ void EditMarginsUI::showEvent(QShowEvent* event)
     if (shownBefore)
         return;
     shownBefore = true;
-    if (auto window = View::hostingWindow(this))
+    if (auto window = View::hostingWindow(this)) {
+        // The window has no title; assistive tools still need its name.
+        window->setAccessibleName(accessibleName());
         connect(window, &CustomZuvoWindow::willClose, this, &EditMarginsUI::windowClosing);
+    }
     // On a later turn of the main loop, after the fields took their keys.
     QTimer::singleShot(0, this, &EditMarginsUI::registerKeys);
 }
