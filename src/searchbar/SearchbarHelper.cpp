@@ -4,6 +4,7 @@
 #include "core/ScalarOrder.h"
 
 #include "commands/EnabledShortcutsModel.h"
+#include "commands/SelectionContext.h"
 #include "commands/ShortcutManager.h"
 #include "core/StaticHelper.h"
 
@@ -15,8 +16,6 @@
 namespace zuvo {
 
 namespace {
-
-const QString ResizedSlide = QStringLiteral("ResizedSlide");
 
 QStringList Ids(std::initializer_list<const char*> ids)
 {
@@ -51,24 +50,6 @@ qsizetype IndexOfId(const QList<RibbonItemRef>& list, const QString& id)
 }
 
 } // namespace
-
-void SearchbarHelper::selectedType(const QString& id)
-{
-    selectedTypes.append(id);
-}
-
-void SearchbarHelper::clearSelectedType()
-{
-    const bool resized = selectedTypes.contains(ResizedSlide);
-    selectedTypes.clear();
-    if (resized)
-        selectedTypes.append(ResizedSlide);
-}
-
-void SearchbarHelper::lastUsedFeature(const QString& id)
-{
-    lastUsedId = id;
-}
 
 const QHash<QString, QStringList>& SearchbarHelper::searchFollowUpTable()
 {
@@ -147,8 +128,8 @@ SearchbarHelper::ListContext SearchbarHelper::CurrentContext(bool multiSelection
     context.resize = EnabledShortcutsModel::resize;
     context.editStamp = EnabledShortcutsModel::editStamp;
     context.connectors = EnabledShortcutsModel::connectors;
-    context.selectedType = selectedTypes;
-    context.lastUsed = lastUsedId;
+    context.selectedType = SelectionContext::SelectedTypes();
+    context.lastUsed = SelectionContext::lastUsed();
     return context;
 }
 

@@ -1,6 +1,7 @@
 // The search bar on the offscreen platform: opening over the program's main
 // window, typing, the highlight, running a command, the no-match paths and
 // closing, with the window's state read back.
+#include "commands/SelectionContext.h"
 #include "CommandsTestSupport.h"
 #include "searchbar/CustomTextFieldStruct.h"
 #include "platform/CustomZuvoWindow.h"
@@ -64,6 +65,7 @@ public:
     void SetUp() override
     {
         CommandsEnvironment::SetUp();
+        SearchbarHelper::RegisterHooks();
         ShortcutManager::Initialize(Yes, Yes);
         ShortcutManager::SetShortcutAction(QStringLiteral("btnAlignInMatrix"), QStringLiteral("AlignMatrix"),
                                            AlignInMatrix);
@@ -238,7 +240,7 @@ TEST_F(SearchBar, ReturnClosesTheBarThenRunsTheFirstCommand)
     ASSERT_TRUE(PumpUntil([] { return !ran.empty(); }));
     EXPECT_EQ(ran.front().id, QStringLiteral("btnAlignInMatrix"));
     EXPECT_FALSE(ran.front().barWasOpen);
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("btnAlignInMatrix"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("btnAlignInMatrix"));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("from searchbar ui: 36")));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("Text field struct error: 36")));
 }
@@ -490,6 +492,34 @@ TEST_F(SearchBar, WithTextSelectedAnUnmatchedTextBecomesAPrompt)
     EXPECT_TRUE(ran.front().barWasOpen) << "the prompt's command runs before the bar closes";
     EXPECT_TRUE(LogSoFar().contains(
         QStringLiteral("[]: \n\tSearchBar:\r\n\tRequested Feature : GEN AI\r\n\tPrompt: qzqz make it shorter")));
+}
+
+// Only a plain space separates the words of a query: a no-break space (as
+// pasted from a document) is part of the word, and the search, the request
+// log and the prompt all get the text as it is in the field.
+TEST_F(SearchBar, ANoBreakSpaceReachesTheSearchTheLogAndThePromptAsTyped)
+{
+    const QString plain = QStringLiteral("insert textbox");
+    const QString typed = QStringLiteral("insert") + QChar(0x00A0) + QStringLiteral("textbox");
+    Open();
+    Field()->insertPlainText(plain);
+    EXPECT_FALSE(Rows().isEmpty()) << "the words with a plain space find commands";
+    Field()->clear();
+    Field()->insertPlainText(typed);
+    EXPECT_EQ(View()->textObservable()->text(), typed);
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(View()->isError());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Bar(), nullptr);
+    EXPECT_TRUE(LogSoFar().contains(QStringLiteral("Requested Feature: ") + typed + QStringLiteral("\r\n")));
+
+    SearchbarHelper::vbaSetRecommendationsFunc = [] { EnabledShortcutsModel::setEnabled(2, 1); };
+    Open();
+    Field()->insertPlainText(typed);
+    EXPECT_TRUE(View()->isGenAI());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(SearchbarHelper::gptPrompt, typed);
+    EXPECT_TRUE(LogSoFar().contains(QStringLiteral("Prompt: ") + typed));
 }
 
 TEST_F(SearchBar, EditingBackToAMatchBringsTheListBack)
