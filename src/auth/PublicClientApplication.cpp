@@ -2,7 +2,7 @@
 
 #include "core/AddinApplication.h"
 #include "auth/SignInWebView.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "core/UrlSession.h"
 
 #include <QApplication>

@@ -2,11 +2,12 @@
 
 #include "core/AtomicFile.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QFile>
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -108,9 +109,11 @@ SettingsModel ReadFile()
     const QString path = SettingsHelper::SettingsPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        struct stat info;
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-            return SettingsModel(); // no file: the defaults, nothing to keep
+        // Only a file that this user may not read goes aside: none at all,
+        // or one that failed to open for another reason (no descriptor
+        // left, a folder in its place), stays where it is.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0 || errno == ENOENT)
+            return SettingsModel();
         // The message names no folder: entries also go to the back end.
         if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(BackupPath()).constData()) == 0)
             Logger::Error(QStringLiteral("Warning: UserSettings.json cannot be read (%1); it was renamed to "

@@ -1,10 +1,11 @@
 #include "core/Json.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,17 @@ TEST_F(Settings, AFileNestedTooDeepGivesDefaultsAndIsCopiedAsideBeforeAnySave)
     SettingsHelper::SetSetting(QStringLiteral("Email"), QStringLiteral("new@example.com"));
     EXPECT_EQ(readFile(path() + QStringLiteral(".bak")), deep);
     EXPECT_EQ(fileJson()["Email"], "new@example.com");
+}
+
+TEST_F(Settings, AFolderInTheFilesPlaceIsLeftWhereItIs)
+{
+    // Readable, yet no file: nothing to keep aside.
+    ASSERT_TRUE(QDir().mkdir(path()));
+    SettingsHelper::ReloadSettings();
+    EXPECT_TRUE(SettingsHelper::Current().ShortcutsEnabled);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral(".bak")));
+    ASSERT_TRUE(QDir().rmdir(path()));
 }
 
 TEST_F(Settings, AnUnknownMemberNestedPastTheLimitRefusesTheWholeFile)
