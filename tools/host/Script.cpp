@@ -232,6 +232,10 @@ bool RowHidden(const QAbstractItemView* view, int row)
 // point, from the event loop.
 void PostClick(QWidget* widget, QPoint at)
 {
+    // A posted press is not the window system's, so Qt gives no focus for
+    // it: a control that takes focus on a click takes it here.
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+        widget->setFocus(Qt::MouseFocusReason);
     const QPoint global = widget->mapToGlobal(at);
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
