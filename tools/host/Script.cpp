@@ -650,9 +650,12 @@ bool Play(HostContext& context, const QString& path)
     if (!Prepare(context))
         return false;
     HostWindow& window = context.window;
+    // Every script starts on the working slide 1, whatever slide the one
+    // before left current: the grid must never replace another slide's shapes.
+    window.deck().setCurrent(1);
     GridMacros::LayOutRaggedGrid(window.slide());
     window.slideChanged();
-    context.report(QStringLiteral("host: a ragged grid on the slide:\n%1").arg(window.slide().positions()));
+    context.report(QStringLiteral("host: a ragged grid on slide 1:\n%1").arg(window.slide().positions()));
     return RunFile(context, path);
 }
 

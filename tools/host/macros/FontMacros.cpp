@@ -291,24 +291,6 @@ ZUVO_SCRIPT_ACTION("goto")
     return true;
 }
 
-// "select 2": the shape of that id on the current slide is the selection.
-ZUVO_SCRIPT_ACTION("select")
-{
-    bool ok = false;
-    const int32_t id = argument.trimmed().toInt(&ok);
-    Slide& slide = context.window.slide();
-    if (!ok || slide.find(id) == nullptr)
-        return false;
-    std::vector<int32_t> ids;
-    for (const SlideShape& shape : slide.shapes())
-        ids.push_back(shape.id);
-    for (int32_t other : ids)
-        slide.shape(other)->selected = other == id;
-    context.window.slideChanged();
-    context.report(QStringLiteral("host: shape %1 selected").arg(id));
-    return true;
-}
-
 // "fonts": the fonts and text frames of every slide, master and layout.
 ZUVO_SCRIPT_ACTION("fonts")
 {
