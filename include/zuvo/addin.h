@@ -848,6 +848,35 @@ ZUVO_API int32_t FixColorsOfShape(FixColorsModelStruct* colorsPtr, int32_t color
                                   float leftPerc, float topPerc, float widthPerc, float heightPerc,
                                   const ThemeColorPair* themeColorsPtr, int32_t themeColorsCount);
 
+/* ------------------------------------------------------------------------
+ * Icons
+ * ------------------------------------------------------------------------ */
+
+/* Receives each replacement icon of sendIconsInformationzas: the SVG file's
+ * path, the icon's tag (blanks at both ends trimmed), the position in the
+ * tag of the alternative just downloaded, and the icon's entry number (its
+ * 1-based position in the record's arrays). Texts are not terminated. */
+typedef void (*ZuvoChangeIconCallback)(const ZuvoChar* path, int32_t pathLength, const ZuvoChar* tag,
+                                       int32_t tagLength, int32_t newIndex, int32_t entry);
+
+/* The icons to change: count tags (zero-terminated, "a,b;c,d", as the
+ * insert handler received them) and the index each icon shows now. */
+typedef struct vbaChangeIconModel {
+    int32_t count;
+    const ZuvoChar* const* arrOfName;
+    const int32_t* arrOfIcons;
+    ZuvoChangeIconCallback funcPtr;
+} vbaChangeIconModel;
+
+/* Changes each icon to its next alternative: (index + 1) modulo the tag's
+ * number of pairs, so -1 or any other value lands in range. Every icon's SVG
+ * is downloaded by a task of its own (the first address form, then the
+ * second) and handed to funcPtr on the main thread as the downloads finish;
+ * a tag without a pair, or an icon neither address gives, gets no call.
+ * Everything is copied before the call returns. Returns 0; -1 (and nothing
+ * starts) for a null record, callback, array or tag, or a negative count. */
+ZUVO_API int32_t sendIconsInformationzas(const vbaChangeIconModel* model);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
@@ -940,5 +969,10 @@ ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, newColorIndex) == 4, "FixColor
 ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, outerCondition) == 8, "FixColorsModelStruct.outerCondition");
 ZUVO_STATIC_ASSERT(sizeof(ThemeColorPair) == 8, "ThemeColorPair");
 ZUVO_STATIC_ASSERT(offsetof(ThemeColorPair, Index) == 4, "ThemeColorPair.Index");
+ZUVO_STATIC_ASSERT(sizeof(vbaChangeIconModel) == 32, "vbaChangeIconModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaChangeIconModel) == 8, "vbaChangeIconModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, arrOfName) == 8, "vbaChangeIconModel.arrOfName");
+ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, arrOfIcons) == 16, "vbaChangeIconModel.arrOfIcons");
+ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, funcPtr) == 24, "vbaChangeIconModel.funcPtr");
 
 #endif /* ZUVO_ADDIN_H */

@@ -1,5 +1,6 @@
 #include "FakeBackend.h"
 
+#include "IconService.h"
 #include "IdentityProvider.h"
 
 #include <httplib.h>
@@ -97,6 +98,7 @@ FakeBackend::FakeBackend()
     identityProvider = std::make_unique<IdentityProvider>(*this, *http);
     addReleaseNotesRoutes();
     addRedirectRoutes();
+    iconService = std::make_unique<IconService>(*this, *http);
 }
 
 FakeBackend::~FakeBackend()
@@ -142,6 +144,11 @@ std::string FakeBackend::baseUrl() const
 IdentityProvider& FakeBackend::identity()
 {
     return *identityProvider;
+}
+
+IconService& FakeBackend::icons()
+{
+    return *iconService;
 }
 
 httplib::Server& FakeBackend::server()

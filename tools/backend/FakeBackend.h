@@ -17,6 +17,7 @@ class Server;
 namespace zuvo::backend {
 
 class IdentityProvider;
+class IconService;
 
 struct RecordedRequest {
     std::string method;
@@ -74,6 +75,8 @@ public:
 
     // The identity service ("/tfp/<tenant>/<policy>/oauth2/v2.0/...").
     IdentityProvider& identity();
+    // The icon service ("/api/Icons/...", "/icons/previews/...").
+    IconService& icons();
 
     // Updates: "/ReleaseNotes/CheckForUpdate" answers with updateStatus (200
     // by default); "/macos/zuvoInstaller.pkg" serves the installer's bytes
@@ -128,6 +131,7 @@ private:
     std::string redirectLocation;
     int redirectStatus = 302;
     std::unique_ptr<IdentityProvider> identityProvider;
+    std::unique_ptr<IconService> iconService;
 };
 
 } // namespace zuvo::backend
