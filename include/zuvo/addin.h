@@ -852,6 +852,25 @@ ZUVO_API int32_t FixColorsOfShape(FixColorsModelStruct* colorsPtr, int32_t color
  * Icons
  * ------------------------------------------------------------------------ */
 
+/* The host's insert handler: the downloaded SVG file's path, the icon's tag
+ * (the alternatives of the search, "a,b;c,d", at most 21 pairs) and the
+ * clicked icon's position among the search results, counted from 0. Texts
+ * are not terminated and live only during the call. */
+typedef void (*ZuvoIconInsertHandler)(const ZuvoChar* path, int32_t pathLength, const ZuvoChar* tag,
+                                      int32_t tagLength, int32_t index);
+
+/* Checks the connection, then loads the user's icon categories in a task and
+ * opens the modal "Insert Icons" window with them once they are in; returns
+ * 0 at once. Without a connection: the "Insert Icons" alert, then -1. A null
+ * handler or no window system: -1, nothing opens. */
+ZUVO_API int32_t ShowInsertIcons(ZuvoIconInsertHandler handler);
+
+/* Checks the connection, then opens the modal "Insert Icons" window searching
+ * searchText (zero-terminated) at once, and returns 0 when it has closed.
+ * Without a connection: the "Insert Icons" alert, then -1. A null handler or
+ * text, or no window system: -1, nothing opens. */
+ZUVO_API int32_t ShowInsertIcons_withText(ZuvoIconInsertHandler handler, const ZuvoChar* searchText);
+
 /* Receives each replacement icon of sendIconsInformationzas: the SVG file's
  * path, the icon's tag (blanks at both ends trimmed), the position in the
  * tag of the alternative just downloaded, and the icon's entry number (its

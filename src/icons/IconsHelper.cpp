@@ -65,6 +65,7 @@ std::optional<QByteArray> Fetch(const QUrl& url, const QByteArray& method, const
     if (!contentType.isEmpty())
         request.setRawHeader("Content-Type", contentType);
     request.setRawHeader("Authorization", BearerFor(url));
+    UrlSession::SetBodyLimit(request, IconsHelper::MaxBodyBytes);
     const UrlResponse response = UrlSession::shared().send(request, method, body);
     if (response.transportFailed()) {
         LogError(ErrorPrefix + response.errorString, function);

@@ -27,6 +27,21 @@ TEST(StartupWithoutWidgets, PendingReleaseNotesWaitAndNothingEndsTheProcess)
     EXPECT_EQ(settings.value("newVersion", false), true);
 }
 
+void NoInsertion(const ZuvoChar*, int32_t, const ZuvoChar*, int32_t, int32_t) {}
+
+// Runs after start-up above: the icon windows cannot open, so neither the
+// connectivity check nor the categories are asked for.
+TEST(StartupWithoutWidgets, TheIconWindowsOpenNothing)
+{
+    auto& backend = StartedBackend();
+    backend.clearRequests();
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowInsertIcons)(NoInsertion), -1);
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowInsertIcons_withText)(NoInsertion, reinterpret_cast<const ZuvoChar*>(u"cat")), -1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(backend.requestsTo("/api/Icons/GeticonsCategories").empty());
+    EXPECT_TRUE(backend.requestsTo("/connectivity/ipv4").empty());
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -22,7 +22,7 @@ struct CategoryWords {
 
 constexpr CategoryWords Catalogue[] = {
     {"Animals", {"cat", "dog", "horse", "bird", "fish", "rabbit", "lion", "owl"}},
-    {"Business", {"chart", "briefcase", "handshake", "money", "target", "meeting", "growth", "contract"}},
+    {"Business", {"chart", "briefcase", "handshake", "money", "target", "meeting", "growth", "cost"}},
     {"Education", {"book", "pencil", "school", "graduation", "globe", "ruler", "calculator", "library"}},
     {"Food", {"apple", "bread", "coffee", "pizza", "carrot", "cheese", "cake", "grapes"}},
     {"Health", {"heart", "pill", "hospital", "doctor", "syringe", "stethoscope", "bandage", "tooth"}},

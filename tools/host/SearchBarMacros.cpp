@@ -24,10 +24,15 @@ void ReportSelection()
     if (program == nullptr || report == nullptr)
         return;
     const auto shapes = program->window.slide().shapes().size();
+    bool iconsSelected = false;
+    for (const SlideShape& shape : program->window.slide().shapes())
+        iconsSelected = iconsSelected || (shape.selected && shape.isIcon());
     // A flag first: it clears the context keys reported for the last
     // selection.
-    report(IconsCanChange, 0);
+    report(IconsCanChange, iconsSelected ? 1 : 0);
     QStringList keys;
+    if (iconsSelected)
+        keys << QStringLiteral("icons can change");
     if (shapes == 0) {
         report(NothingSelected, 1);
         keys << QStringLiteral("nothing selected");

@@ -179,6 +179,15 @@ int32_t Slide::addShape(SlideShape shape)
     return items.back().id;
 }
 
+bool Slide::remove(int32_t id)
+{
+    const auto it = std::find_if(items.begin(), items.end(), [id](const SlideShape& shape) { return shape.id == id; });
+    if (it == items.end())
+        return false;
+    items.erase(it);
+    return true;
+}
+
 QString Slide::positions() const
 {
     QStringList lines;

@@ -45,6 +45,12 @@ struct SlideShape {
     float charSpacing = 0; // points added between characters
     float firstIndent = 0, leftIndent = 0;
     bool hasText() const { return !runs.empty(); }
+    // An inserted icon: its SVG file, the tag of its alternatives and the
+    // alternative it shows, as the macro code keeps them with the picture.
+    QString iconPath;
+    QString iconTag;
+    int32_t iconIndex = -1;
+    bool isIcon() const { return !iconPath.isEmpty(); }
 };
 
 // The slide's shapes, in points with y downwards, and how the macro code
@@ -78,6 +84,8 @@ public:
     SlideShape* shape(int32_t id) { return findMutable(id); }
     // Adds a whole shape as it is (its id is given here) and returns the id.
     int32_t addShape(SlideShape shape);
+    // Removes the top-level shape of that id; false when there is none.
+    bool remove(int32_t id);
 
     // The master and layout (indices into the deck's masters) this slide
     // follows, and whether it shows the master's own shapes.
