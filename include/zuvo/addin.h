@@ -536,6 +536,14 @@ typedef void (*ZuvoMatrixSpacingCallback)(int32_t value, VbaBool isVertical);
  * application object. */
 ZUVO_API int32_t ShowChangeMatrixSpacing(int32_t horizontal, int32_t vertical, ZuvoMatrixSpacingCallback callback);
 
+/* Hears the slide size the user applied in the slide-size window: the size
+ * type (the presentation program's slide-size number), the width and height
+ * in inches, and the two options as 1 (ticked) or 0: "Don't preserve aspect
+ * ratios in masters and layouts" and "Preserve Presentation colors and
+ * design". */
+typedef void (*ZuvoResizeSlidesCallback)(int32_t sizeType, double width, double height, int32_t preserveAspectInMaster,
+                                         int32_t preserveColorsAndDesign);
+
 /* ------------------------------------------------------------------------
  * Images and templates
  * ------------------------------------------------------------------------ */
