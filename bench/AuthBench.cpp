@@ -1,5 +1,6 @@
 // The bearer token's fast path: a fresh token is handed out without asking
 // the identity service, once per back-end request.
+#include "auth/AccessToken.h"
 #include "core/AuthenticationManager.h"
 #include "auth/AzureHelper.h"
 #include "FakeBackend.h"

@@ -1,6 +1,7 @@
 // The search bar's work per keystroke (the ranked search over the full
 // command list) and at opening (the list built from the context and its
 // index); targets 100 µs and 1 ms. The window's share is measured beside.
+#include "commands/SelectionContext.h"
 #include "platform/CustomZuvoWindow.h"
 #include "commands/EnabledShortcutsModel.h"
 #include "searchbar/SearchBarUIWithSearch.h"

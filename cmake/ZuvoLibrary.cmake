@@ -1,6 +1,6 @@
 # The layering of src/ as a build rule.
 #
-#   zuvo_add_library(NAME LAYER <layer> [STATIC|OBJECT|INTERFACE|SHARED]
+#   zuvo_add_library(NAME LAYER <layer> [STATIC|OBJECT|HEADER_ONLY|SHARED]
 #                    [SOURCES ...] [PUBLIC ...] [PRIVATE ...] [INTERFACE ...])
 #
 # Layers, lowest first. A library may depend on libraries of a lower layer;
@@ -11,12 +11,12 @@ set(ZUVO_LAYERS boundary platform core widgets feature app bridge addin)
 set_property(GLOBAL PROPERTY ZUVO_LIBRARIES "")
 
 function(zuvo_add_library name)
-  cmake_parse_arguments(ARG "STATIC;OBJECT;INTERFACE;SHARED" "LAYER" "SOURCES;PUBLIC;PRIVATE;INTERFACE" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC;OBJECT;HEADER_ONLY;SHARED" "LAYER" "SOURCES;PUBLIC;PRIVATE;INTERFACE" ${ARGN})
   list(FIND ZUVO_LAYERS "${ARG_LAYER}" _index)
   if(_index LESS 0)
     message(FATAL_ERROR "${name}: unknown layer '${ARG_LAYER}' (one of ${ZUVO_LAYERS})")
   endif()
-  if(ARG_INTERFACE)
+  if(ARG_HEADER_ONLY)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC} ${ARG_INTERFACE})

@@ -1,5 +1,8 @@
+#include "app/Startup.h"
+
 #include "core/AddinApplication.h"
 #include "auth/AzureHelper.h"
+#include "core/AuthenticationManager.h"
 #include "core/Logger.h"
 #include "widgets/ReleaseNotesView.h"
 #include "core/ScrollWheelHandler.h"
@@ -22,7 +25,7 @@ void StaticHelper::InitializeAddin()
     Logger::Init();
 
     // A sign-in is under way until the silent sign-in completes.
-    AzureHelper::isSigningIn = true;
+    UserLicense::isSigningIn = true;
 
     // The sign-in client is built in the background.
     AzureHelper::Initialize();

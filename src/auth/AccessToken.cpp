@@ -1,5 +1,5 @@
 // The bearer token of the back-end requests.
-#include "core/AuthenticationManager.h"
+#include "auth/AccessToken.h"
 #include "auth/AzureHelper.h"
 #include "auth/OAuthProtocol.h"
 

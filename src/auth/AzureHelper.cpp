@@ -1,6 +1,6 @@
 #include "auth/AzureHelper.h"
 
-#include "core/AuthenticationManager.h"
+#include "auth/AccessToken.h"
 #include "core/Logger.h"
 #include "core/SettingsHelper.h"
 

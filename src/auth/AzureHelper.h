@@ -31,11 +31,6 @@ public:
     };
     static std::optional<AzureSignInResult> SignInResultFromRaw(int32_t raw);
 
-    // True from start-up until the silent sign-in has completed; while it is
-    // set, a shortcut that needs a signed-in user does not ask the macro code
-    // to sign in. Read from any thread.
-    static inline std::atomic<bool> isSigningIn{false};
-
     // Starts building the sign-in client on a thread of its own; returns at
     // once. Later calls do nothing: the client is built once per process.
     static void Initialize();

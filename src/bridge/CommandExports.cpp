@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "commands/ShortcutManager.h"
 #include "core/StaticHelper.h"
+#include "searchbar/SearchbarHelper.h"
 #include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>
@@ -17,6 +18,8 @@ extern "C" {
 int32_t InitializeZuvoShortcuts(ZuvoShortcutPredicate shortcutsEnabled, ZuvoShortcutPredicate modifierFreeAllowed)
 {
     return GuardedExport("InitializeZuvoShortcuts(enableCallback:modifierFreeAllowedCallback:)", int32_t(-1), [&] {
+        // The table's search-bar command opens the bar through this hook.
+        SearchbarHelper::RegisterHooks();
         ShortcutManager::Initialize(shortcutsEnabled, modifierFreeAllowed);
         return int32_t(0);
     });

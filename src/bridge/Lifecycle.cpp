@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "core/AddinApplication.h"
 #include "bridge/ExportGuard.h"
 #include "core/StaticHelper.h"

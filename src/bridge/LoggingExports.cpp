@@ -1,7 +1,8 @@
 // Log entries of the macro code.
+#include "commands/RibbonItem.h"
+#include "commands/SelectionContext.h"
 #include "bridge/ExportGuard.h"
 #include "core/Logger.h"
-#include "searchbar/SearchbarHelper.h"
 #include "core/StaticHelper.h"
 #include "core/UnsafeHelper.h"
 
@@ -42,7 +43,7 @@ int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMinor, int32_
         Logger::Log(*logLevel, text, function);
         // An Info entry about a command counts as a use of it.
         if (*logLevel == Logger::LogLevel::Info && StaticHelper::RibbonItems.contains(name))
-            SearchbarHelper::lastUsedFeature(name);
+            SelectionContext::lastUsedFeature(name);
         return int32_t(0);
     });
 }

@@ -1,8 +1,8 @@
+#include "commands/SelectionContext.h"
 #include "grid/ChangeMatrixSpacingModel.h"
 #include "grid/ui/ChangeMatrixSpacingView.h"
 #include "bridge/ExportGuard.h"
 #include "core/Logger.h"
-#include "searchbar/SearchbarHelper.h"
 #include "grid/SmartHelper.h"
 #include "core/UnsafeHelper.h"
 #include "platform/View.h"
@@ -48,7 +48,7 @@ int32_t AlignMatrix(ShapeModelStruct* selectedShapesPtr, int32_t shapesCount, in
         }
         UnsafeHelper::WriteArrayToPtr(records, selectedShapesPtr);
         // Its follow-up commands come first in the search bar now.
-        SearchbarHelper::lastUsedFeature(QStringLiteral("btnAlignInMatrix"));
+        SelectionContext::lastUsedFeature(QStringLiteral("btnAlignInMatrix"));
         return int32_t(0);
     });
 }

@@ -38,12 +38,12 @@ int32_t SignInSilent(ZuvoSilentSignInCompletion completedDel)
             return int32_t(-1);
         AddinApplication::Ensure();
         AzureHelper::RunTask([completedDel] {
-            AzureHelper::isSigningIn = true;
+            UserLicense::isSigningIn = true;
             const bool signedIn = GuardedExport("SignInSilent(completedDel:)", false, [] { return AzureHelper::SignInSilent(); });
             StaticHelper::ForceInvokeOnMainThread(true, [completedDel, signedIn] {
                 // Cleared first: the macro code sees no sign-in under way from
                 // inside its callback.
-                AzureHelper::isSigningIn = false;
+                UserLicense::isSigningIn = false;
                 completedDel(signedIn ? VbaBool(-1) : VbaBool(0));
             });
         });

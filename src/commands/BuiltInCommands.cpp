@@ -3,10 +3,9 @@
 #include "commands/ShortcutManager.h"
 
 #include "core/AuthenticationManager.h"
-#include "auth/AzureHelper.h"
 #include "platform/KeyCodes.h"
 #include "commands/KeySender.h"
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SearchBarHooks.h"
 #include "core/StaticHelper.h"
 
 namespace zuvo {
@@ -31,12 +30,12 @@ RibbonItem::ActionType Sends(KeyEvent::Key key, QList<KeyEvent::Modifier> modifi
 
 void ShortcutManager::searchBarAction()
 {
-    if (UserLicense::CurrentUser() == nullptr && !AzureHelper::isSigningIn) {
+    if (UserLicense::CurrentUser() == nullptr && !UserLicense::isSigningIn) {
         if (const auto signIn = AuthenticationManager::vbaSignInFunction.load())
             signIn();
         return;
     }
-    SearchbarHelper::ShowSearchBar();
+    SearchBarHooks::Open();
 }
 
 void ShortcutManager::AddShortcutsWithoutAction()

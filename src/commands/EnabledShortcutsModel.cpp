@@ -1,6 +1,6 @@
 #include "commands/EnabledShortcutsModel.h"
 
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SelectionContext.h"
 
 #include <QString>
 
@@ -51,12 +51,12 @@ void EnabledShortcutsModel::setEnabled(qint32 kind, qint32 value)
     if (const char* key = ContextKey(kind)) {
         if (value == 1) {
             if (kind == 15)
-                SearchbarHelper::clearSelectedType();
-            SearchbarHelper::selectedType(QString::fromLatin1(key));
+                SelectionContext::clearSelectedType();
+            SelectionContext::selectedType(QString::fromLatin1(key));
         }
         return;
     }
-    SearchbarHelper::clearSelectedType();
+    SelectionContext::clearSelectedType();
 }
 
 } // namespace zuvo

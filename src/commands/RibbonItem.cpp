@@ -3,7 +3,8 @@
 #include "platform/KeyCodes.h"
 #include "core/Logger.h"
 #include "commands/NSKey.h"
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SearchBarHooks.h"
+#include "commands/SelectionContext.h"
 #include "core/StaticHelper.h"
 
 #include <QStringList>
@@ -131,7 +132,7 @@ void RibbonItem::InvokeAction()
         return;
     }
     if (ID != QLatin1String("btnSearchBar"))
-        SearchbarHelper::lastUsedFeature(ID);
+        SelectionContext::lastUsedFeature(ID);
     // A copy: the action may rebind the command while it runs.
     const ActionType action = Action;
     action();
@@ -140,7 +141,7 @@ void RibbonItem::InvokeAction()
 void RibbonItem::InvokeFromSearchBar()
 {
     // The bar is closed, its lists emptied, before the command runs.
-    SearchbarHelper::CloseSearchBar();
+    SearchBarHooks::Close();
     RibbonItemRef self = weak_from_this().lock();
     if (!self)
         self = std::make_shared<RibbonItem>(*this);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 #include <QUuid>
 #include <QtGlobal>
@@ -14,6 +16,14 @@ class RibbonItem;
 // One instance per command, shared by the registry by id, the search-bar
 // list and the shortcut dictionary.
 using RibbonItemRef = std::shared_ptr<RibbonItem>;
+
+namespace StaticHelper {
+// The command registry, filled once by the built-in command table: every
+// command by its id, and the commands the search bar offers, in registration
+// order. Nothing is ever removed. Main thread only.
+extern QHash<QString, RibbonItemRef> RibbonItems;
+extern QList<RibbonItemRef> SearchBarItems;
+} // namespace StaticHelper
 
 // One command of the add-in: its id, display name, keyboard shortcut (a key
 // sequence plus modifier flags), the action bound to it, the shortcut as the

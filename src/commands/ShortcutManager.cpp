@@ -1,11 +1,10 @@
 #include "commands/ShortcutManager.h"
 
 #include "core/AuthenticationManager.h"
-#include "auth/AzureHelper.h"
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyCodes.h"
 #include "core/Logger.h"
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SelectionContext.h"
 #include "core/SettingsHelper.h"
 #include "core/StaticHelper.h"
 #include "boundary/VbaBool.h"
@@ -238,7 +237,7 @@ bool ShortcutManager::HandleKeyPress(quint64 modifier, NSKey key, bool logged)
     if (!logged) {
         // Nobody is signed in: the search-bar shortcut asks the host half to
         // sign the user in; nothing else runs.
-        if (item->ID == SearchBarId && !AzureHelper::isSigningIn) {
+        if (item->ID == SearchBarId && !UserLicense::isSigningIn) {
             if (const auto signIn = AuthenticationManager::vbaSignInFunction.load())
                 signIn();
             ExportedMethodsState::zuvoMsgBoxCalled = false;
@@ -256,7 +255,7 @@ bool ShortcutManager::HandleKeyPress(quint64 modifier, NSKey key, bool logged)
     if (item->ID != SearchBarId && !ShortcutsSettingOn())
         return false;
     if (item->ID != SearchBarId)
-        SearchbarHelper::lastUsedFeature(item->ID);
+        SelectionContext::lastUsedFeature(item->ID);
     // After this key press has been dealt with: an action that opens a
     // modal window must not run inside the key handling.
     StaticHelper::ForceInvokeOnMainThread(false, [item] { item->InvokeAction(); });

@@ -6,6 +6,7 @@
 #include "searchbar/SearchBarItemsObservable.h"
 #include "searchbar/SearchBarUIWithSearch.h"
 #include "searchbar/SearchbarHelper.h"
+#include "commands/SearchBarHooks.h"
 #include "commands/ShortcutManager.h"
 #include "core/StaticHelper.h"
 #include "platform/WindowManager.h"
@@ -56,8 +57,16 @@ CustomZuvoWindow* SearchbarHelper::SearchbarWindow()
     return barWindow.data();
 }
 
+void SearchbarHelper::RegisterHooks()
+{
+    SearchBarHooks::Set([] { ShowSearchBar(); }, [] { CloseSearchBar(); });
+}
+
 void SearchbarHelper::ShowSearchBar()
 {
+    // A command picked in this bar closes it through the registry's hook.
+    RegisterHooks();
+
     // A bar opened over an open bar gives the keys back to the window the
     // first one took them from; neither closing below hands them over.
     QWindow* key = HostWindows::KeyWindow();

@@ -53,21 +53,15 @@ public:
     // The open bar's list, as built at opening.
     static const QList<RibbonItemRef>& LocalSearchBarItems() { return localSearchBarItems; }
 
+    // Registers opening and closing the bar as the registry's search-bar
+    // hooks (SearchBarHooks). Done by the shortcut table's export and by
+    // every opening; harmless to repeat.
+    static void RegisterHooks();
+
     // --- The context -------------------------------------------------------
 
-    // Appends a context key of the current selection ("CanAlignLeft", ...);
-    // a key may stand in the list more than once.
-    static void selectedType(const QString& id);
-    // Empties the context keys, except that "ResizedSlide", once reported,
-    // stays (once) for the life of the process.
-    static void clearSelectedType();
-    // The context keys, in the order reported.
-    static const QStringList& SelectedTypes() { return selectedTypes; }
-
-    // Records the command used last, unchecked.
-    static void lastUsedFeature(const QString& id);
-    static const QString& lastUsed() { return lastUsedId; }
-
+    // The context keys and the command used last are the registry's
+    // (SelectionContext).
     // Last used command id -> the ids brought to the top after it; context
     // key -> the ids recommended for it. Fixed; within an entry the ids are
     // placed in the order listed.
@@ -139,8 +133,6 @@ public:
     static bool ScalarLess(const QString& a, const QString& b);
 
 private:
-    static inline QStringList selectedTypes;
-    static inline QString lastUsedId;
     static inline QList<RibbonItemRef> localSearchBarItems;
     static inline SearchIndex index;
 };

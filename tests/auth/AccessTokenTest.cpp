@@ -1,5 +1,6 @@
 // The bearer token: refreshed before it runs out, one refresh for many
 // callers, nothing for nobody, and only to the back end's own address.
+#include "auth/AccessToken.h"
 #include "AuthTestEnvironment.h"
 
 #include <QNetworkRequest>

@@ -1,5 +1,6 @@
 // Sign-in while the identity service cannot be reached: the user stays
 // signed in, and nothing waits without end.
+#include "auth/AccessToken.h"
 #include "AuthTestEnvironment.h"
 
 using namespace zuvo;

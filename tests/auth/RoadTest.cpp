@@ -30,12 +30,12 @@ Completion interactive;
 
 void SilentDone(VbaBool success)
 {
-    silent = {true, QThread::currentThread() == QCoreApplication::instance()->thread(), AzureHelper::isSigningIn.load(), success, 0};
+    silent = {true, QThread::currentThread() == QCoreApplication::instance()->thread(), UserLicense::isSigningIn.load(), success, 0};
 }
 
 void InteractiveDone(VbaBool success, int32_t result)
 {
-    interactive = {true, QThread::currentThread() == QCoreApplication::instance()->thread(), AzureHelper::isSigningIn.load(), success, result};
+    interactive = {true, QThread::currentThread() == QCoreApplication::instance()->thread(), UserLicense::isSigningIn.load(), success, result};
 }
 
 } // namespace
@@ -53,7 +53,7 @@ TEST(Road, SetLoginStoresTheRequestOnALaterPass)
 TEST(Road, TheSilentSignInIsUnderWayUntilItsCompletion)
 {
     ResetSignIn();
-    AzureHelper::isSigningIn = false;
+    UserLicense::isSigningIn = false;
     // A slow service keeps the sign-in under way long enough to see it.
     AuthTestEnvironment::Identity().setTokenDelay(std::chrono::milliseconds(300));
     ASSERT_EQ(AzureHelper::SignInInteractive(), AzureHelper::AzureSignInResult::Success);
@@ -62,13 +62,13 @@ TEST(Road, TheSilentSignInIsUnderWayUntilItsCompletion)
 
     silent = {};
     ASSERT_EQ(SignInSilent(&SilentDone), 0);
-    EXPECT_TRUE(PumpUntil([] { return AzureHelper::isSigningIn.load(); }));
+    EXPECT_TRUE(PumpUntil([] { return UserLicense::isSigningIn.load(); }));
     EXPECT_EQ(UserLicense::CurrentUser(), nullptr);
     ASSERT_TRUE(PumpUntil([] { return silent.called; }));
     EXPECT_TRUE(silent.onMainThread);
     EXPECT_FALSE(silent.signingInInside);
     EXPECT_EQ(silent.success, -1);
-    EXPECT_FALSE(AzureHelper::isSigningIn);
+    EXPECT_FALSE(UserLicense::isSigningIn);
     ASSERT_NE(UserLicense::CurrentUser(), nullptr);
     EXPECT_EQ(UserLicense::CurrentUser()->Email, QStringLiteral("ada@example.com"));
 }

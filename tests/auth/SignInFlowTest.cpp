@@ -1,5 +1,6 @@
 // Interactive and silent sign-in, password reset and sign-out against the
 // loopback identity service, with a sign-in page that needs no window.
+#include "auth/AccessToken.h"
 #include "AuthTestEnvironment.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The built-in command table, and typed sequences matched against it.
-#include "auth/AzureHelper.h"
+#include "core/AuthenticationManager.h"
 #include "CommandsTestSupport.h"
 #include "platform/EventMonitor.h"
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyCodes.h"
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SearchBarHooks.h"
 #include "commands/ShortcutManager.h"
 
 #include <gtest/gtest.h>
@@ -201,20 +201,26 @@ void RequestSignIn() { ++signInRequests; }
 TEST(BuiltInTable, TheSearchBarCommandAsksForASignInWhileNobodyIsSignedIn)
 {
     const RibbonItemRef searchBar = Item(QStringLiteral("btnSearchBar"));
+    int openings = 0;
+    SearchBarHooks::Set([&] { ++openings; }, {});
     ClearSignedInUser();
-    AzureHelper::isSigningIn = false;
+    UserLicense::isSigningIn = false;
     AuthenticationManager::vbaSignInFunction = nullptr;
     searchBar->InvokeAction(); // no callback registered yet: nothing to call
     AuthenticationManager::vbaSignInFunction = RequestSignIn;
     searchBar->InvokeAction();
     EXPECT_EQ(signInRequests, 1);
-    // Not while a sign-in is under way, nor once signed in.
-    AzureHelper::isSigningIn = true;
+    EXPECT_EQ(openings, 0);
+    // Not while a sign-in is under way, nor once signed in: the bar opens.
+    UserLicense::isSigningIn = true;
     searchBar->InvokeAction();
-    AzureHelper::isSigningIn = false;
+    UserLicense::isSigningIn = false;
+    EXPECT_EQ(openings, 1);
     SetSignedInUser();
     searchBar->InvokeAction();
     EXPECT_EQ(signInRequests, 1);
+    EXPECT_EQ(openings, 2);
+    SearchBarHooks::Set({}, {});
     ClearSignedInUser();
     AuthenticationManager::vbaSignInFunction = nullptr;
 }

@@ -1,8 +1,8 @@
 // The command registry on its own (no built-in table): registering, extra
 // shortcuts, binding the host's actions, and matching typed sequences.
+#include "commands/SelectionContext.h"
 #include "CommandsTestSupport.h"
 #include "platform/KeyCodes.h"
-#include "searchbar/SearchbarHelper.h"
 #include "core/SettingsHelper.h"
 #include "commands/ShortcutManager.h"
 
@@ -263,7 +263,7 @@ TEST_F(Typing, TheLongerSequenceWinsWhenItEndsTheBuffer)
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_TRUE(PumpUntil([&] { return ran.size() == 1; }));
     EXPECT_EQ(ran, QStringList{QStringLiteral("typeCtrlAX")});
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("typeCtrlAX"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("typeCtrlAX"));
 
     EXPECT_TRUE(ShortcutManager::HandleKeyPress(CtrlCmd, NSKey::X));
     EXPECT_TRUE(PumpUntil([&] { return ran.size() == 2; }));
@@ -330,7 +330,7 @@ TEST_F(Typing, WithTheSettingOffOnlyTheSearchBarRuns)
     registerRecorded(QStringLiteral("typeCtrlV"), CtrlCmd, {NSKey::V});
     ShortcutManager::AddRibbonItem(QStringLiteral("btnSearchBar"), QStringLiteral("Smart Bar"), CtrlCmd, {NSKey::Space},
                                    [this] { ran.append(QStringLiteral("btnSearchBar")); }, true, false);
-    SearchbarHelper::lastUsedFeature(QStringLiteral("before"));
+    SelectionContext::lastUsedFeature(QStringLiteral("before"));
     SettingsHelper::SetSetting(QStringLiteral("ShortcutsEnabled"), false);
     EXPECT_FALSE(ShortcutManager::HandleKeyPress(CtrlCmd, NSKey::V));
     EXPECT_EQ(ShortcutManager::pressedKeys, QStringLiteral("09"));
@@ -338,7 +338,7 @@ TEST_F(Typing, WithTheSettingOffOnlyTheSearchBarRuns)
     SettingsHelper::SetSetting(QStringLiteral("ShortcutsEnabled"), true);
     EXPECT_TRUE(PumpUntil([&] { return !ran.isEmpty(); }));
     EXPECT_EQ(ran, QStringList{QStringLiteral("btnSearchBar")});
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("before"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("before"));
 }
 
 TEST_F(Typing, ACommandWithoutActionIsStillTakenAndReportsTheMissingAction)

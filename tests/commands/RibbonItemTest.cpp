@@ -1,8 +1,9 @@
 // The command record: its readable shortcut, identity, icon and invocation.
+#include "commands/SelectionContext.h"
 #include "CommandsTestSupport.h"
 #include "platform/KeyCodes.h"
 #include "commands/RibbonItem.h"
-#include "searchbar/SearchbarHelper.h"
+#include "commands/SearchBarHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -108,36 +109,40 @@ TEST(RibbonItem, InvokingRunsTheActionAndRecordsTheCommandAsUsedLast)
     int runs = 0;
     RibbonItem item(QStringLiteral("btnSSize"), QStringLiteral("Make Same Size"), QStringLiteral("0101"), 0, true);
     item.SetAction([&] { ++runs; });
-    SearchbarHelper::lastUsedFeature(QStringLiteral("before"));
+    SelectionContext::lastUsedFeature(QStringLiteral("before"));
     item.InvokeAction();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("btnSSize"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("btnSSize"));
 
     // The search bar itself is never the command used last.
     RibbonItem searchBar(QStringLiteral("btnSearchBar"), QStringLiteral("Smart Bar"), QStringLiteral("31"), Control, true);
     searchBar.SetAction([&] { ++runs; });
     searchBar.InvokeAction();
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("btnSSize"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("btnSSize"));
 }
 
 TEST(RibbonItem, InvokingWithoutAnActionOnlyLogs)
 {
-    SearchbarHelper::lastUsedFeature(QStringLiteral("before"));
+    SelectionContext::lastUsedFeature(QStringLiteral("before"));
     RibbonItem item(QStringLiteral("btnSWidth"), QStringLiteral("Make Same Width"), QStringLiteral("010D"), 0, true);
     item.InvokeAction();
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("before"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("before"));
     EXPECT_EQ(LogCount(QStringLiteral("[InvokeAction()]: \n\tShortcut used : SW - Function NotFound : Make Same Width")), 1);
 }
 
 TEST(RibbonItem, FromTheSearchBarTheActionRunsOnALaterPassAndHoldsTheItem)
 {
     int runs = 0;
+    int runsWhenClosed = -1;
+    SearchBarHooks::Set({}, [&] { runsWhenClosed = runs; });
     auto item = std::make_shared<RibbonItem>(QStringLiteral("btnSHeight"), QStringLiteral("Make Same Height"), false);
     item->SetAction([&] { ++runs; });
     item->InvokeFromSearchBar();
+    SearchBarHooks::Set({}, {});
     item.reset();
     EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runsWhenClosed, 0); // the bar closes before the command runs
     EXPECT_TRUE(PumpUntil([&] { return runs == 1; }));
     Pump(20ms);
     EXPECT_EQ(runs, 1);

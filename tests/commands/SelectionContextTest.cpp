@@ -1,7 +1,7 @@
 // The selection context the host half reports: the flags and the search
 // bar's context keys.
+#include "commands/SelectionContext.h"
 #include "commands/EnabledShortcutsModel.h"
-#include "searchbar/SearchbarHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_P(Reports, SetTheFlagsAndTheContextKeys)
     for (const auto& [kind, value] : GetParam().reports)
         EnabledShortcutsModel::setEnabled(kind, value);
     EXPECT_EQ(Current(), GetParam().flags);
-    EXPECT_EQ(SearchbarHelper::SelectedTypes(), GetParam().keys);
+    EXPECT_EQ(SelectionContext::SelectedTypes(), GetParam().keys);
 }
 
 const Flags None{};

@@ -1,6 +1,6 @@
 // Typed shortcuts on real windows of the offscreen platform: the key-down
 // monitor of the shortcuts between the keyboard and the program.
-#include "auth/AzureHelper.h"
+#include "core/AuthenticationManager.h"
 #include "CommandsTestSupport.h"
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyCodes.h"
@@ -150,7 +150,7 @@ protected:
     void SetUp() override
     {
         SetSignedInUser();
-        AzureHelper::isSigningIn = false;
+        UserLicense::isSigningIn = false;
         AuthenticationManager::vbaSignInFunction = nullptr;
         ExportedMethodsState::zuvoMsgBoxCalled = false;
         enabledAnswer = -1;
@@ -312,7 +312,7 @@ TEST_F(TypedShortcuts, NobodySignedInTheSearchBarShortcutAsksForASignIn)
     EXPECT_EQ(program.pressesReceived(), 1); // and the key still goes on
 
     // Not while a sign-in is under way.
-    AzureHelper::isSigningIn = true;
+    UserLicense::isSigningIn = true;
     PressKey(program.canvas, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(signInRequests, 1);
 }

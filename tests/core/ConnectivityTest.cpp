@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using zuvo::StaticHelper;
+namespace StaticHelper = zuvo::StaticHelper;
 using zuvo::backend::FakeBackend;
 using namespace zuvo::test;
 using namespace std::chrono_literals;

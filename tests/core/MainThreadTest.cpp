@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-using zuvo::StaticHelper;
+namespace StaticHelper = zuvo::StaticHelper;
 using namespace zuvo::test;
 
 TEST(ForceInvokeOnMainThread, WithoutWaitingOnMainRunsLaterAndInOrder)

@@ -4,7 +4,7 @@
 
 #include <array>
 
-using zuvo::StaticHelper;
+namespace StaticHelper = zuvo::StaticHelper;
 
 struct HomeCase {
     const char* home;

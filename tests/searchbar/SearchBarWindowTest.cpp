@@ -1,6 +1,7 @@
 // The search bar on the offscreen platform: opening over the program's main
 // window, typing, the highlight, running a command, the no-match paths and
 // closing, with the window's state read back.
+#include "commands/SelectionContext.h"
 #include "CommandsTestSupport.h"
 #include "searchbar/CustomTextFieldStruct.h"
 #include "platform/CustomZuvoWindow.h"
@@ -64,6 +65,7 @@ public:
     void SetUp() override
     {
         CommandsEnvironment::SetUp();
+        SearchbarHelper::RegisterHooks();
         ShortcutManager::Initialize(Yes, Yes);
         ShortcutManager::SetShortcutAction(QStringLiteral("btnAlignInMatrix"), QStringLiteral("AlignMatrix"),
                                            AlignInMatrix);
@@ -238,7 +240,7 @@ TEST_F(SearchBar, ReturnClosesTheBarThenRunsTheFirstCommand)
     ASSERT_TRUE(PumpUntil([] { return !ran.empty(); }));
     EXPECT_EQ(ran.front().id, QStringLiteral("btnAlignInMatrix"));
     EXPECT_FALSE(ran.front().barWasOpen);
-    EXPECT_EQ(SearchbarHelper::lastUsed(), QStringLiteral("btnAlignInMatrix"));
+    EXPECT_EQ(SelectionContext::lastUsed(), QStringLiteral("btnAlignInMatrix"));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("from searchbar ui: 36")));
     EXPECT_TRUE(EventLines().contains(QStringLiteral("Text field struct error: 36")));
 }

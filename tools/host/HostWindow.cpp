@@ -8,7 +8,7 @@
 #include <cstdio>
 
 HostWindow::HostWindow(QWidget* parent)
-    : CUIDocumentShellWindow(parent), slideView(new SlideView(currentSlide)), activity(new QPlainTextEdit)
+    : CUIDocumentShellWindow(parent), slideView(new SlideView(presentation)), activity(new QPlainTextEdit)
 {
     setWindowTitle(QStringLiteral("Presentation1"));
     activity->setReadOnly(true);

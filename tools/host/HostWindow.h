@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DocumentWindow.h"
-#include "Slide.h"
+#include "Deck.h"
 
 class QPlainTextEdit;
 class SlideView;
@@ -15,14 +15,16 @@ public:
     // Appends a line to the window's activity list and to standard output.
     void report(const QString& line);
 
-    // The slide in the document window, and its redraw after a change.
-    Slide& slide() { return currentSlide; }
+    // The presentation, the slide shown in the document window, and its
+    // redraw after a change.
+    Deck& deck() { return presentation; }
+    Slide& slide() { return presentation.currentSlide(); }
     void slideChanged();
     // Where the user works on the slide, and types its shortcuts.
     QWidget* slideArea() const;
 
 private:
-    Slide currentSlide;
+    Deck presentation;
     SlideView* slideView;
     QPlainTextEdit* activity;
 };

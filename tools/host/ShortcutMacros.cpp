@@ -1,6 +1,7 @@
 #include "ShortcutMacros.h"
 
 #include "GridMacros.h"
+#include "HostMacros.h"
 #include "HostWindow.h"
 #include "Tour.h"
 
@@ -153,6 +154,16 @@ bool Install(HostContext& context)
         const std::u16string image = Utf16(QString::fromUtf8(binding.image));
         if (bind(id.c_str(), binding.action, image.c_str()) == 0)
             bound.append(QString::fromLatin1(binding.id));
+    }
+    // The features' macros, each file under macros/ with its own.
+    HostMacros::CurrentContext() = &context;
+    HostMacros::SetRunObserver([](const char* id) { Ran(id); });
+    const auto& macros = HostMacros::Macros();
+    for (std::size_t i = 0; i < macros.size(); ++i) {
+        const std::u16string id = Utf16(QString::fromUtf8(macros[i].commandId));
+        const std::u16string image = Utf16(QString::fromUtf8(macros[i].imageName));
+        if (bind(id.c_str(), HostMacros::ActionFor(i), image.c_str()) == 0)
+            bound.append(QString::fromUtf8(macros[i].commandId));
     }
     context.report(QStringLiteral("host: SetzuvoShortcutAction bound %1").arg(bound.join(QStringLiteral(", "))));
 

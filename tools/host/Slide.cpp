@@ -61,15 +61,24 @@ void Slide::clear()
 
 int32_t Slide::add(QRectF frame, float rotation)
 {
-    items.push_back(SlideShape{nextId, frame, rotation, false, {}});
+    SlideShape shape;
+    shape.id = nextId;
+    shape.frame = frame;
+    shape.rotation = rotation;
+    items.push_back(std::move(shape));
     return nextId++;
 }
 
 int32_t Slide::addGroup(const std::vector<QRectF>& memberFrames)
 {
-    SlideShape group{nextId++, {}, 0, false, {}};
-    for (const QRectF& f : memberFrames)
-        group.members.push_back(SlideShape{nextId++, f, 0, false, {}});
+    SlideShape group;
+    group.id = nextId++;
+    for (const QRectF& f : memberFrames) {
+        SlideShape member;
+        member.id = nextId++;
+        member.frame = f;
+        group.members.push_back(std::move(member));
+    }
     group.frame = Bounds(group.members);
     items.push_back(group);
     return group.id;
@@ -159,6 +168,15 @@ void Slide::apply(const ShapeModelStruct* records, std::size_t count)
         return std::find(deleted.begin(), deleted.end(), s.id) != deleted.end();
     });
     items.insert(items.end(), created.begin(), created.end());
+}
+
+int32_t Slide::addShape(SlideShape shape)
+{
+    shape.id = nextId++;
+    for (SlideShape& member : shape.members)
+        member.id = nextId++;
+    items.push_back(std::move(shape));
+    return items.back().id;
 }
 
 QString Slide::positions() const

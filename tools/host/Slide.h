@@ -8,15 +8,42 @@
 #include <cstdint>
 #include <vector>
 
+// A run of text in a shape, with the font the program would report.
+struct TextRun {
+    QString text;
+    QString family = QStringLiteral("Calibri");
+    QString complexFamily; // the family of complex-script text, "" for none
+    float size = 18;       // points
+    int32_t color = 0x000000; // 0xRRGGBB
+};
+
 // One shape on the stand-in program's slide. A group holds its members; their
 // frames are slide coordinates, as the presentation program reports them.
 struct SlideShape {
+    enum class Kind { Shape, TextBox, Line, Picture, Chart, Table };
+
     int32_t id = 0;
     QRectF frame;
     float rotation = 0;
     bool selected = false;
     std::vector<SlideShape> members; // not empty for a group
     bool isGroup() const { return !members.empty(); }
+
+    Kind kind = Kind::Shape;
+    QString name;
+    // Colours are 0xRRGGBB; -1 is none (no fill, no outline).
+    int32_t fill = 0x4472C4;
+    int32_t outline = -1;
+    float lineWeight = 0.75f; // points
+    int32_t beginArrow = 0;   // arrow-head style, 0 none
+    int32_t endArrow = 0;
+    float transparency = 0;   // 0 opaque .. 1 clear
+    std::vector<TextRun> runs;
+    // Text frame, in points.
+    float marginLeft = 7.2f, marginRight = 7.2f, marginTop = 3.6f, marginBottom = 3.6f;
+    float lineSpacing = 1.0f, spaceBefore = 0, spaceAfter = 0;
+    float firstIndent = 0, leftIndent = 0;
+    bool hasText() const { return !runs.empty(); }
 };
 
 // The slide's shapes, in points with y downwards, and how the macro code
@@ -45,6 +72,17 @@ public:
 
     // "3: (10, 20)" for every shape, in slide order.
     QString positions() const;
+
+    // The shape of that id, to change it in place; nullptr when none.
+    SlideShape* shape(int32_t id) { return findMutable(id); }
+    // Adds a whole shape as it is (its id is given here) and returns the id.
+    int32_t addShape(SlideShape shape);
+
+    // The master and layout (indices into the deck's masters) this slide
+    // follows, and whether it shows the master's own shapes.
+    int master = 0;
+    int layout = 0;
+    bool masterShapesShown = true;
 
 private:
     SlideShape* findMutable(int32_t id);

@@ -1,6 +1,6 @@
 #include "SlideView.h"
 
-#include "Slide.h"
+#include "Deck.h"
 
 #include <QPainter>
 
@@ -25,8 +25,8 @@ void DrawShape(QPainter& painter, const SlideShape& shape, const QColor& fill)
 
 } // namespace
 
-SlideView::SlideView(const Slide& slide, QWidget* parent)
-    : QWidget(parent), slide(slide)
+SlideView::SlideView(const Deck& deck, QWidget* parent)
+    : QWidget(parent), deck(deck)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 270);
@@ -46,7 +46,7 @@ void SlideView::paintEvent(QPaintEvent*)
     QFont font = painter.font();
     font.setPointSizeF(12);
     painter.setFont(font);
-    for (const SlideShape& shape : slide.shapes()) {
+    for (const SlideShape& shape : deck.currentSlide().shapes()) {
         for (const SlideShape& member : shape.members)
             DrawShape(painter, member, QColor(200, 230, 200));
         if (shape.isGroup()) {

@@ -2,17 +2,17 @@
 
 #include <QWidget>
 
-class Slide;
+class Deck;
 
 // Draws the slide and its shapes, scaled to fit.
 class SlideView : public QWidget {
     Q_OBJECT
 public:
-    explicit SlideView(const Slide& slide, QWidget* parent = nullptr);
+    explicit SlideView(const Deck& deck, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Slide& slide;
+    const Deck& deck;
 };

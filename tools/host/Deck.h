@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Slide.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A layout of a master: its own shapes, shown on the slides that follow it.
+struct SlideLayout {
+    QString name;
+    Slide shapes;
+};
+
+struct SlideMaster {
+    QString name;
+    Slide shapes;
+    std::vector<SlideLayout> layouts;
+};
+
+// The stand-in program's presentation: one deck for every feature. Slide 1 is
+// the slide the user works on (the grid, the search bar's commands); the
+// others carry coloured shapes, text in several fonts, lines and a chart for
+// the tools that work across a slide range.
+class Deck {
+public:
+    Deck();
+
+    int slideCount() const { return static_cast<int>(slides.size()); }
+    // Slides are numbered from 1, as the program numbers them.
+    Slide& slide(int number) { return slides.at(static_cast<std::size_t>(number - 1)); }
+    const Slide& slide(int number) const { return slides.at(static_cast<std::size_t>(number - 1)); }
+    int currentNumber() const { return current; }
+    Slide& currentSlide() { return slide(current); }
+    const Slide& currentSlide() const { return slide(current); }
+    void setCurrent(int number);
+
+    std::vector<SlideMaster> masters;
+    // The theme's ten colours (dark 1, light 1, dark 2, light 2, accents 1
+    // to 6), 0xRRGGBB.
+    std::array<int32_t, 10> themeColors{};
+
+    // The slide size: the program's size type and the size in points.
+    int32_t slideSizeType = 15; // a custom size
+    float slideWidth = Slide::Width;
+    float slideHeight = Slide::Height;
+
+    // Back to the sample deck.
+    void reset();
+    // Every slide, master and layout, one shape a line: kind, frame, colours,
+    // text runs with their fonts, margins, line weight.
+    QString describe() const;
+    static QString describeShape(const SlideShape& shape);
+
+private:
+    std::vector<Slide> slides;
+    int current = 1;
+};

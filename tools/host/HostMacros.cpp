@@ -1,0 +1,91 @@
+#include "HostMacros.h"
+
+#include <array>
+#include <map>
+#include <utility>
+
+namespace HostMacros {
+
+namespace {
+
+std::vector<RegisteredMacro>& MacroList()
+{
+    static std::vector<RegisteredMacro> macros;
+    return macros;
+}
+
+std::map<QString, ScriptAction>& ActionMap()
+{
+    static std::map<QString, ScriptAction> actions;
+    return actions;
+}
+
+// The C functions handed to the add-in carry no context: each of these runs
+// the macro at its own index with the program's context.
+constexpr std::size_t MaxMacros = 256;
+
+std::function<void(const char*)>& RunObserver()
+{
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+
+template <std::size_t Index>
+void Trampoline()
+{
+    const auto& macros = MacroList();
+    if (Index >= macros.size() || CurrentContext() == nullptr)
+        return;
+    if (RunObserver())
+        RunObserver()(macros[Index].commandId);
+    macros[Index].macro(*CurrentContext());
+}
+
+template <std::size_t... Indices>
+constexpr std::array<ZuvoCommandAction, sizeof...(Indices)> MakeTrampolines(std::index_sequence<Indices...>)
+{
+    return {&Trampoline<Indices>...};
+}
+
+constexpr auto Trampolines = MakeTrampolines(std::make_index_sequence<MaxMacros>());
+
+} // namespace
+
+MacroRegistration::MacroRegistration(const char* commandId, const char* imageName, Macro macro)
+{
+    MacroList().push_back(RegisteredMacro{commandId, imageName, std::move(macro)});
+}
+
+ScriptActionRegistration::ScriptActionRegistration(const char* name, ScriptAction action)
+{
+    ActionMap()[QString::fromUtf8(name).toLower()] = std::move(action);
+}
+
+const std::vector<RegisteredMacro>& Macros()
+{
+    return MacroList();
+}
+
+const ScriptAction* FindScriptAction(const QString& name)
+{
+    const auto it = ActionMap().find(name.toLower());
+    return it == ActionMap().end() ? nullptr : &it->second;
+}
+
+ZuvoCommandAction ActionFor(std::size_t index)
+{
+    return index < Trampolines.size() ? Trampolines[index] : nullptr;
+}
+
+void SetRunObserver(std::function<void(const char*)> observer)
+{
+    RunObserver() = std::move(observer);
+}
+
+HostContext*& CurrentContext()
+{
+    static HostContext* context = nullptr;
+    return context;
+}
+
+} // namespace HostMacros
