@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,6 +312,11 @@ void MagicResizeView::showEvent(QShowEvent* event)
         window->setWindowTitle(QString::fromLatin1(Title));
     if (keyMonitor.isValid())
         return;
+    // The chosen row's value is ready to be typed over.
+    if (QLineEdit* field = rows[Index(state.targetSizeChoice)].stepper->textField(); !field->hasFocus()) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
     // Return confirms wherever the focus is, and goes on to the window: a
     // second confirmation for the same press writes the same result.
     keyMonitor = EventMonitor::AddLocalKeyDownMonitor([self = QPointer<MagicResizeView>(this)](const KeyDownEvent& key) {
