@@ -1,6 +1,8 @@
 #include "auth/AzureHelper.h"
 
 #include "auth/AccessToken.h"
+#include "auth/TokenCacheHelper.h"
+#include "core/AtomicFile.h"
 #include "core/Logger.h"
 #include "core/SettingsHelper.h"
 
@@ -176,6 +178,9 @@ void AzureHelper::Initialize()
     // A thread of its own rather than the task pool, whose threads may all
     // be waiting for this very client.
     std::thread([] {
+        // What cache writes killed half-way left behind, before the client
+        // writes the cache.
+        AtomicFile::RemoveLeftovers(identity::TokenCacheHelper::cacheFilePath());
         auto client = GetCLientAPP();
         ClientBuild& build = Build();
         std::lock_guard lock(build.mutex);

@@ -1,6 +1,7 @@
 #include "auth/OAuthProtocol.h"
 
 #include "core/BuildSettings.h"
+#include "core/Json.h"
 
 #include <QCryptographicHash>
 #include <QHostAddress>
@@ -41,8 +42,8 @@ std::optional<nlohmann::json> JwtPayload(const QString& token)
     const auto payload = Base64UrlDecode(parts[1]);
     if (!payload)
         return std::nullopt;
-    nlohmann::json claims = nlohmann::json::parse(payload->constData(), payload->constData() + payload->size(), nullptr, false);
-    if (claims.is_discarded() || !claims.is_object())
+    std::optional<nlohmann::json> claims = json::Parse(*payload);
+    if (!claims || !claims->is_object())
         return std::nullopt;
     return claims;
 }
@@ -241,8 +242,10 @@ Expected<TokenReply> ParseTokenReply(int statusCode, const QByteArray& body, con
 {
     if (statusCode == 0)
         return IdentityError{IdentityError::Kind::Network, networkError};
-    const nlohmann::json reply = nlohmann::json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
-    const bool isObject = !reply.is_discarded() && reply.is_object();
+    const std::optional<nlohmann::json> parsed = json::Parse(body);
+    const bool isObject = parsed && parsed->is_object();
+    static const nlohmann::json none;
+    const nlohmann::json& reply = parsed ? *parsed : none;
     if (statusCode >= 200 && statusCode <= 299) {
         if (!isObject)
             return IdentityError{IdentityError::Kind::ServerError, QStringLiteral("The token reply is no JSON object.")};

@@ -1,6 +1,8 @@
 #include "auth/SignInWebView.h"
 
 #include "auth/OAuthProtocol.h"
+#include "platform/HostWindows.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -119,6 +121,8 @@ WebAuthenticator SignInWebView::Authenticator()
 {
     return [](const QUrl& authorizeUrl, const QString& redirectUri, std::function<void(Expected<QUrl>)> done) {
         auto* window = new SignInWindow(authorizeUrl, redirectUri, std::move(done));
+        // Over the program's window, as every window of the add-in opens.
+        WindowPlacement::CenterInWindowOnceFramed(window, HostWindows::MainWindow());
         window->show();
         window->raise();
         window->activateWindow();

@@ -29,9 +29,10 @@ TokenCacheHelper::State TokenCacheHelper::load() const
     if (!file.open(QIODevice::ReadOnly))
         return state;
     const QByteArray bytes = file.readAll();
-    const nlohmann::json j = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
+    const std::optional<nlohmann::json> parsed = json::Parse(bytes);
+    if (!parsed || !parsed->is_object())
         return state;
+    const nlohmann::json& j = *parsed;
     state.current = json::String(j, "current").value_or(QString());
     auto accounts = j.find("accounts");
     if (accounts == j.end() || !accounts->is_array())

@@ -1,5 +1,6 @@
 #include "auth/UpdateHelper.h"
 
+#include "core/AtomicFile.h"
 #include "core/AuthenticationManager.h"
 #include "core/BuildSettings.h"
 #include "core/Logger.h"
@@ -53,6 +54,8 @@ bool UpdateHelper::IsAllowedDownloadUrl(const QUrl& url)
 void UpdateHelper::Initialize()
 {
     QDir().mkpath(UpdatesFolder());
+    // Downloads that ended with the process that made them.
+    AtomicFile::RemoveLeftovers(UpdatesFolder() + QStringLiteral("/download"));
 }
 
 void UpdateHelper::CheckForUpdates(Completion checkForUpdatesCompleted)

@@ -61,8 +61,10 @@ int32_t GetFavFeatures(ZuvoChar* const* buffers, int32_t capacity)
             return n;
         if (buffers == nullptr)
             return int32_t(-1);
+        // A favourite of no units is never written, so its buffer may be
+        // null; every other one is checked before any is written.
         for (int32_t i = 0; i < n; ++i) {
-            if (buffers[i] == nullptr)
+            if (buffers[i] == nullptr && !favourites[i].isEmpty())
                 return int32_t(-1);
         }
         for (int32_t i = 0; i < n; ++i)

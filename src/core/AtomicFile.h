@@ -19,6 +19,14 @@ public:
     // The same, with the new file given these permissions before any byte
     // is written.
     static bool Write(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions);
+
+    // Deletes what writes of path killed half-way left behind: files of
+    // this user beside it named as the new files of Write are ("<name>."
+    // and six letters or digits), last changed before this process loaded
+    // the library, so that no write under way (of this process or another)
+    // loses its file. Anything else in the folder is left alone. Returns the
+    // number of files deleted.
+    static int RemoveLeftovers(const QString& path);
 };
 
 } // namespace zuvo

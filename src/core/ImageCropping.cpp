@@ -82,17 +82,24 @@ bool StaticHelper::cropImageFromTo(const QString& imgPath, double leftmost, doub
     const std::optional<QImage> picture = ImageHelper::Load(imgPath);
     if (!picture)
         return false;
-    const double pictureHeight = picture->height();
+    // The macro code measures in the picture's points: its pixels at the
+    // density the file states. The kept part is cut in pixels.
+    const QSizeF dpi = ImageHelper::DotsPerInch(imgPath);
+    const double pixelsPerPointX = dpi.width() / 72;
+    const double pixelsPerPointY = dpi.height() / 72;
     const double w = picture->width() * width / 100;
-    const double h = pictureHeight * height / 100;
-    // The rectangle as the macro code reasons about it: origin bottom-left,
-    // so the kept part starts at the top edge; topmost takes no part.
+    const double h = picture->height() * height / 100;
+    const double left = leftmost * pixelsPerPointX;
+    // The rectangle as the macro code reasons about it: in points, origin
+    // bottom-left, so the kept part starts at the top edge; topmost takes no
+    // part.
+    const double pictureHeight = picture->height() / pixelsPerPointY;
     Logger::Debug(QStringLiteral("(%1, %2, %3, %4) -- %5")
-                      .arg(NumberText(leftmost), NumberText(pictureHeight - h), NumberText(w), NumberText(h),
-                           NumberText(height)),
+                      .arg(NumberText(leftmost), NumberText(pictureHeight - h / pixelsPerPointY),
+                           NumberText(w / pixelsPerPointX), NumberText(h / pixelsPerPointY), NumberText(height)),
                   function);
     Q_UNUSED(topmost);
-    return CropAndWrite(imgPath, *picture, QRectF(leftmost, 0, w, h), function);
+    return CropAndWrite(imgPath, *picture, QRectF(left, 0, w, h), function);
 }
 
 } // namespace zuvo

@@ -2,10 +2,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace zuvo {
 
@@ -46,6 +49,98 @@ std::optional<QImage> ImageHelper::Load(const QString& path)
     if (image.isNull())
         return std::nullopt;
     return image;
+}
+
+namespace {
+
+uint32_t BigEndian32(const QByteArray& bytes, int at)
+{
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16)
+        | (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+uint16_t BigEndian16(const QByteArray& bytes, int at)
+{
+    return uint16_t((uint16_t(uint8_t(bytes[at])) << 8) | uint16_t(uint8_t(bytes[at + 1])));
+}
+
+// PNG: a "pHYs" chunk in pixels per metre, before the image data.
+std::optional<QSizeF> PngDensity(QFile& file)
+{
+    constexpr double InchesPerMetre = 0.0254;
+    if (!file.seek(8))
+        return std::nullopt;
+    for (int chunks = 0; chunks < 1000; ++chunks) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return std::nullopt;
+        const uint32_t length = BigEndian32(head, 0);
+        const QByteArray type = head.mid(4, 4);
+        if (type == "IDAT" || type == "IEND")
+            return std::nullopt;
+        if (type == "pHYs" && length == 9) {
+            const QByteArray data = file.read(9);
+            if (data.size() != 9 || data[8] != 1) // unit 0: an aspect ratio only
+                return std::nullopt;
+            return QSizeF(BigEndian32(data, 0) * InchesPerMetre, BigEndian32(data, 4) * InchesPerMetre);
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4)) // the data and its check sum
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// JPEG: the density of a "JFIF" segment, before the first frame.
+std::optional<QSizeF> JpegDensity(QFile& file)
+{
+    if (!file.seek(2))
+        return std::nullopt;
+    for (int segments = 0; segments < 1000; ++segments) {
+        const QByteArray head = file.read(4);
+        if (head.size() != 4 || uint8_t(head[0]) != 0xFF)
+            return std::nullopt;
+        const uint8_t marker = uint8_t(head[1]);
+        const uint16_t length = BigEndian16(head, 2);
+        if (marker == 0xDA || (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            || length < 2)
+            return std::nullopt;
+        if (marker == 0xE0 && length >= 16) {
+            const QByteArray data = file.read(14);
+            if (data.size() != 14 || !data.startsWith(QByteArray("JFIF\0", 5)))
+                return std::nullopt;
+            const uint8_t unit = uint8_t(data[7]);
+            const double x = BigEndian16(data, 8);
+            const double y = BigEndian16(data, 10);
+            if (unit == 1)
+                return QSizeF(x, y);
+            if (unit == 2)
+                return QSizeF(x * 2.54, y * 2.54);
+            return std::nullopt;
+        }
+        if (!file.seek(file.pos() + length - 2))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QSizeF ImageHelper::DotsPerInch(const QString& path)
+{
+    constexpr double Default = 72;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSizeF(Default, Default);
+    const QByteArray magic = file.read(8);
+    std::optional<QSizeF> density;
+    if (magic == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        density = PngDensity(file);
+    else if (magic.startsWith(QByteArray("\xFF\xD8", 2)))
+        density = JpegDensity(file);
+    const auto whole = [&](double dpi) { return dpi >= 1 ? std::round(dpi) : Default; };
+    if (!density)
+        return QSizeF(Default, Default);
+    return QSizeF(whole(density->width()), whole(density->height()));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,12 @@ public:
 
     // Loads a picture of any format that Qt reads; nullopt when it cannot.
     static std::optional<QImage> Load(const QString& path);
+    // The density the file states for its picture (PNG "pHYs", JPEG
+    // "JFIF"), in dots per inch, rounded to whole dots as the platform reads
+    // them; 72 in each direction when it states none or cannot be read. A
+    // picture's size in points is its size in pixels at this density.
+    static QSizeF DotsPerInch(const QString& path);
+
     // The picture encoded as JPEG (quality 0-100, -1 for the default) or
     // PNG; nullopt when encoding fails.
     static std::optional<QByteArray> EncodeJpeg(const QImage& image, int quality = -1);

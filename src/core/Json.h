@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,21 @@ inline void to_json(nlohmann::json& j, const QStringList& list)
 }
 
 namespace zuvo::json {
+
+// The deepest nesting of arrays and objects a document may have. Real files
+// and replies stay far below it; a deeper one is refused before it is built,
+// since copying, comparing or printing a parsed document recurses once per
+// level and a hostile file could exhaust the stack.
+inline constexpr int MaxDepth = 64;
+
+// The one reader of every JSON file and reply: the document, or nothing when
+// the bytes are not JSON or nest deeper than MaxDepth. Callers read the
+// result in place; a copy of a document is never needed.
+std::optional<nlohmann::json> Parse(const char* data, size_t size);
+inline std::optional<nlohmann::json> Parse(const QByteArray& bytes)
+{
+    return Parse(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
 
 // Typed members of an object, or nothing when the member is missing or of
 // another JSON type. Used by the lenient readers of the stored files.

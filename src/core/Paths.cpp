@@ -1,4 +1,5 @@
 #include "core/BuildSettings.h"
+#include "core/Json.h"
 #include "core/StaticHelper.h"
 
 #include <QDir>
@@ -110,10 +111,10 @@ QString ReadInstalledVersion()
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("99.99.99.99");
     const QByteArray bytes = file.readAll();
-    const nlohmann::json info = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (!info.is_object() || !info.contains("CFBundleShortVersionString"))
+    const std::optional<nlohmann::json> info = json::Parse(bytes);
+    if (!info || !info->is_object() || !info->contains("CFBundleShortVersionString"))
         return QStringLiteral("99.99.99.99");
-    const nlohmann::json& value = info["CFBundleShortVersionString"];
+    const nlohmann::json& value = (*info)["CFBundleShortVersionString"];
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
     return StaticHelper::NormalizeVersion(QString::fromStdString(text));
 }

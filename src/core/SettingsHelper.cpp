@@ -6,6 +6,12 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace zuvo {
@@ -86,23 +92,50 @@ SettingsModel& Record()
     return *currentRecord;
 }
 
-// Reads the file into a record. A file that is not JSON at all, or that
-// needed a default for any member, is first copied aside so that the next
-// save cannot destroy what it held.
+const QString ReloadFunction = QStringLiteral("ReloadSettings()");
+
+QString BackupPath()
+{
+    return SettingsHelper::SettingsPath() + QStringLiteral(".bak");
+}
+
+// Reads the file into a record. A file that is not JSON at all (nested
+// deeper than any real settings file included), or that needed a default
+// for any member, is first copied aside so that the next save cannot
+// destroy what it held. One that exists but cannot be read is renamed
+// aside instead, which needs no permission to read it.
 SettingsModel ReadFile()
 {
-    QFile file(SettingsHelper::SettingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = SettingsHelper::SettingsPath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Only a file that this user may not read goes aside: none at all,
+        // or one that failed to open for another reason (no descriptor
+        // left, a folder in its place), stays where it is.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0 || errno == ENOENT)
+            return SettingsModel();
+        // The message names no folder: entries also go to the back end.
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(BackupPath()).constData()) == 0)
+            Logger::Error(QStringLiteral("Warning: UserSettings.json cannot be read (%1); it was renamed to "
+                                         "UserSettings.json.bak and the defaults are used.")
+                              .arg(file.errorString()),
+                          false, ReloadFunction);
+        else
+            Logger::Error(QStringLiteral("Warning: UserSettings.json cannot be read (%1) nor renamed (%2); the "
+                                         "defaults are used.")
+                              .arg(file.errorString(), QString::fromLocal8Bit(std::strerror(errno))),
+                          false, ReloadFunction);
         return SettingsModel();
+    }
     const QByteArray bytes = file.readAll();
     file.close();
-    const nlohmann::json j = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    const std::optional<nlohmann::json> parsed = json::Parse(bytes);
+    static const nlohmann::json notParsed;
     QStringList replaced;
-    SettingsModel model = SettingsModel::FromJson(j.is_discarded() ? nlohmann::json() : j, &replaced);
+    SettingsModel model = SettingsModel::FromJson(parsed ? *parsed : notParsed, &replaced);
     if (!replaced.isEmpty()) {
-        const QString backup = SettingsHelper::SettingsPath() + QStringLiteral(".bak");
-        QFile::remove(backup);
-        QFile::copy(SettingsHelper::SettingsPath(), backup);
+        QFile::remove(BackupPath());
+        QFile::copy(path, BackupPath());
     }
     return model;
 }
@@ -133,6 +166,8 @@ void SettingsHelper::Initialize()
         std::lock_guard lock(fileMutex);
         prettyPrinted = true;
     }
+    // What saves killed half-way left behind.
+    AtomicFile::RemoveLeftovers(SettingsPath());
     ReloadSettings();
 }
 

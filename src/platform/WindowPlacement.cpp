@@ -3,11 +3,13 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace zuvo::WindowPlacement {
 
@@ -95,9 +97,10 @@ namespace {
 // then. Only the frame counts: the user resizing the content moves nothing.
 class FrameWatcher : public QObject {
 public:
-    explicit FrameWatcher(QWidget* window)
+    FrameWatcher(QWidget* window, std::function<void()> centre)
         : QObject(window)
         , window(window)
+        , centre(std::move(centre))
         , centredFrame(FrameExtra(window))
     {
         window->installEventFilter(this);
@@ -114,7 +117,7 @@ public:
         case QEvent::Paint:
             if (FrameExtra(window) != centredFrame) {
                 finish();
-                CenterOnScreen(window);
+                centre();
             } else if (event->type() == QEvent::Paint) {
                 finish();
             }
@@ -139,6 +142,7 @@ private:
     }
 
     QWidget* window;
+    std::function<void()> centre;
     QSize centredFrame;
 };
 
@@ -149,7 +153,7 @@ void CenterOnScreenOnceFramed(QWidget* window)
     if (window == nullptr)
         return;
     CenterOnScreen(window);
-    new FrameWatcher(window);
+    new FrameWatcher(window, [window] { CenterOnScreen(window); });
 }
 
 void CenterInWindow(QWidget* window, const QWindow* toCenterIn)
@@ -161,6 +165,16 @@ void CenterInWindow(QWidget* window, const QWindow* toCenterIn)
         return;
     }
     SetFrameOrigin(window, CenteredOrigin(FrameOf(toCenterIn), window->frameGeometry().size()));
+}
+
+void CenterInWindowOnceFramed(QWidget* window, const QWindow* toCenterIn)
+{
+    if (window == nullptr)
+        return;
+    CenterInWindow(window, toCenterIn);
+    // The other window may be gone by the first paint: then the screen.
+    const QPointer<QWindow> other(const_cast<QWindow*>(toCenterIn));
+    new FrameWatcher(window, [window, other] { CenterInWindow(window, other.data()); });
 }
 
 } // namespace zuvo::WindowPlacement

@@ -46,6 +46,9 @@ void CenterOnScreen(QWidget* window);
 void CenterOnScreenOnceFramed(QWidget* window);
 // Centres the window on another window; with none, on the screen.
 void CenterInWindow(QWidget* window, const QWindow* toCenterIn);
+// The same for a window about to be shown, once more at its first paint
+// should the window system have framed it by then.
+void CenterInWindowOnceFramed(QWidget* window, const QWindow* toCenterIn);
 
 } // namespace WindowPlacement
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace zuvo {
 
@@ -61,10 +62,12 @@ CustomTextFieldStruct::CustomTextFieldStruct(TextObservable* textObservable, Key
 
     if (textObservable != nullptr)
         textView->setPlainText(textObservable->text());
-    // The coordinator: the observable follows every edit of the view.
+    // The coordinator: the observable follows every edit of the view, with
+    // the text as typed. toPlainText() would turn a no-break space into a
+    // plain one, which separates words in a search.
     connect(textView, &QPlainTextEdit::textChanged, this, [this] {
         if (observable != nullptr)
-            observable->setText(textView->toPlainText());
+            observable->setText(textView->document()->toRawText());
     });
 
     QPalette palette = textView->palette();

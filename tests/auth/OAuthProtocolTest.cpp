@@ -180,6 +180,10 @@ TEST(TokenReply, SuccessErrorsAndFailures)
     EXPECT_EQ(ParseTokenReply(404, "<html>", {}, now).error().kind, IdentityError::Kind::ServerError);
     EXPECT_EQ(ParseTokenReply(200, R"({"token_type":"Bearer"})", {}, now).error().kind, IdentityError::Kind::ServerError);
     EXPECT_EQ(ParseTokenReply(200, "not json", {}, now).error().kind, IdentityError::Kind::ServerError);
+    // A reply nested past any real one is no JSON either.
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_EQ(ParseTokenReply(200, deep, {}, now).error().kind, IdentityError::Kind::ServerError);
+    EXPECT_EQ(ParseTokenReply(400, deep, {}, now).error().kind, IdentityError::Kind::ServerError);
 }
 
 TEST(IdToken, AudienceExpiryAndNonce)

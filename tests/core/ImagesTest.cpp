@@ -27,10 +27,13 @@ using namespace zuvo::test;
 namespace {
 
 // A picture whose every pixel tells where it came from: red grows with x,
-// green with y, so a crop shows which part was kept.
+// green with y, so a crop shows which part was kept. At 72 dpi, so that its
+// points are its pixels.
 QImage Gradient(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, QColor(x * 255 / (width - 1), y * 255 / (height - 1), 60));

@@ -1,8 +1,11 @@
+#include "core/Json.h"
 #include "core/SettingsHelper.h"
 #include "core/StaticHelper.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,49 @@ TEST_F(Settings, NotJsonGivesDefaultsAndIsCopiedAsideBeforeAnySave)
     EXPECT_EQ(fileJson()["Email"], "new@example.com");
 }
 
+TEST_F(Settings, AFileNestedTooDeepGivesDefaultsAndIsCopiedAsideBeforeAnySave)
+{
+    // Read as it is, such a file would end the process: the document must
+    // not be copied or walked level by level.
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    writeFile(deep);
+    SettingsHelper::ReloadSettings();
+    EXPECT_TRUE(SettingsHelper::Current().ShortcutsEnabled);
+    SettingsHelper::SetSetting(QStringLiteral("Email"), QStringLiteral("new@example.com"));
+    EXPECT_EQ(readFile(path() + QStringLiteral(".bak")), deep);
+    EXPECT_EQ(fileJson()["Email"], "new@example.com");
+}
+
+TEST_F(Settings, AFolderInTheFilesPlaceIsLeftWhereItIs)
+{
+    // Readable, yet no file: nothing to keep aside.
+    ASSERT_TRUE(QDir().mkdir(path()));
+    SettingsHelper::ReloadSettings();
+    EXPECT_TRUE(SettingsHelper::Current().ShortcutsEnabled);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral(".bak")));
+    ASSERT_TRUE(QDir().rmdir(path()));
+}
+
+TEST_F(Settings, AnUnknownMemberNestedPastTheLimitRefusesTheWholeFile)
+{
+    for (const int depth : {json::MaxDepth - 1, json::MaxDepth}) {
+        nlohmann::json j = nlohmann::json::parse(fullFile());
+        j["ShortcutsEnabled"] = false;
+        // The member's value nests depth levels inside the outer object.
+        nlohmann::json nested = 1;
+        for (int i = 0; i < depth; ++i)
+            nested = nlohmann::json::array({nested});
+        j["unknown"] = nested;
+        writeFile(QByteArray::fromStdString(j.dump()));
+        SettingsHelper::ReloadSettings();
+        const bool withinTheLimit = depth + 1 <= json::MaxDepth;
+        EXPECT_EQ(SettingsHelper::Current().ShortcutsEnabled, !withinTheLimit) << depth;
+        EXPECT_EQ(QFile::exists(path() + QStringLiteral(".bak")), !withinTheLimit) << depth;
+        QFile::remove(path() + QStringLiteral(".bak"));
+    }
+}
+
 TEST_F(Settings, ADamagedStampFieldKeepsItsDefaultAndTheRestOfTheList)
 {
     nlohmann::json j = nlohmann::json::parse(fullFile());
@@ -251,6 +297,32 @@ TEST_F(Settings, CompactUntilInitializeThenPrettyPrinted)
     SettingsHelper::Initialize();
     SettingsHelper::SaveSettings();
     EXPECT_TRUE(readFile(path()).contains("\n  \"ShortcutsEnabled\": true"));
+}
+
+// After the test of Initialize's formatting, which needs it not to have run.
+TEST_F(Settings, InitializeRemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    const QString folder = StaticHelper::UserDataPath();
+    const QStringList leftovers{QStringLiteral("UserSettings.json.a1B2c3"), QStringLiteral("UserSettings.json.ZZZZZZ")};
+    const QStringList kept{QStringLiteral("UserSettings.json.bak"), QStringLiteral("UserSettings.json.a1B2c"),
+                           QStringLiteral("UserSettings.json.a1B2c3d"), QStringLiteral("UserSettings.json.a1-2c3"),
+                           QStringLiteral("Other.json.a1B2c3")};
+    for (const QString& name : leftovers + kept) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{");
+        file.close();
+        // Written before this process started.
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    SettingsHelper::Initialize();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(folder + QLatin1Char('/') + name)) << name.toStdString();
+    for (const QString& name : kept) {
+        EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + name)) << name.toStdString();
+        QFile::remove(folder + QLatin1Char('/') + name);
+    }
 }
 
 TEST(StampDefaults, EveryReadIsANewListOfNewRecords)

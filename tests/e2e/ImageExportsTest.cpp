@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace zuvo::test;
@@ -39,9 +41,12 @@ private:
 };
 const auto* const HomeEnvironment = ::testing::AddGlobalTestEnvironment(new SharedHome);
 
+// At 72 dpi: its points are its pixels.
 QImage Picture(int width, int height, QColor color = QColor(30, 120, 200))
 {
     QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
     image.fill(color);
     return image;
 }
@@ -109,6 +114,90 @@ TEST_F(CropExports, CropFromToRejectsBadSizesWithoutTouchingTheFile)
     EXPECT_EQ(crop(nullptr, 0, 0, 50, 50), 0);
     EXPECT_EQ(ReadFileBytes(path), original);
 }
+
+// Four bands of 100 pixels: red, green, blue, white.
+QImage Bands()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int band = 0; band < 4; ++band) {
+        for (int y = 0; y < 300; ++y) {
+            for (int x = band * 100; x < band * 100 + 100; ++x)
+                image.setPixelColor(x, y, colours[band]);
+        }
+    }
+    return image;
+}
+
+// The file without its "pHYs" chunk: a picture that states no density.
+QByteArray WithoutDensity(const QByteArray& png)
+{
+    QByteArray out = png.left(8);
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const qsizetype length = (qsizetype(uchar(png[at])) << 24) | (qsizetype(uchar(png[at + 1])) << 16)
+            | (qsizetype(uchar(png[at + 2])) << 8) | qsizetype(uchar(png[at + 3]));
+        if (png.mid(at + 4, 4) != "pHYs")
+            out += png.mid(at, length + 12);
+        at += length + 12;
+    }
+    return out;
+}
+
+struct DensityCase {
+    const char* name;
+    const char* format;
+    int dotsPerInch; // 0: the file states none
+    int firstPixel;  // where 50 points from the left edge lies
+};
+
+class CropDensity : public ::testing::TestWithParam<DensityCase> {};
+
+// The offset is in the picture's points, which the file's density makes
+// pixels; the percentages are of the whole picture whatever its density.
+TEST_P(CropDensity, TheOffsetIsInThePicturesOwnPoints)
+{
+    const DensityCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("slide"));
+    QImage picture = Bands();
+    if (c.dotsPerInch > 0) {
+        picture.setDotsPerMeterX(qRound(c.dotsPerInch / 0.0254));
+        picture.setDotsPerMeterY(qRound(c.dotsPerInch / 0.0254));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.save(&buffer, c.format, 100));
+    if (c.dotsPerInch == 0)
+        bytes = WithoutDensity(bytes);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    EXPECT_EQ(ZUVO_EXPORT_FN(cropImageFromTo)(Utf16(path).c_str(), 50, 0, 50, 100), -1);
+    const QImage cropped(path);
+    ASSERT_EQ(cropped.size(), QSize(200, 300));
+    // Each band's colour 25 pixels into it, as far as JPEG keeps colours.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int x = 0; x < 200; x += 25) {
+        const int source = c.firstPixel + x;
+        if (source % 100 != 25 && source % 100 != 75)
+            continue;
+        const QColor expected = colours[source / 100];
+        const QColor seen = cropped.pixelColor(x, 150);
+        EXPECT_LT(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                      + std::abs(seen.blue() - expected.blue()),
+                  40)
+            << "pixel " << x << " of the crop, " << source << " of the picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CropDensity,
+                         ::testing::Values(DensityCase{"Png144", "PNG", 144, 100}, DensityCase{"Jpeg144", "JPEG", 144, 100},
+                                           DensityCase{"Png72", "PNG", 72, 50}, DensityCase{"PngStatingNone", "PNG", 0, 50}),
+                         [](const ::testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
 
 // ---- compression folder ----------------------------------------------------------
 

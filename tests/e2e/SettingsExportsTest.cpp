@@ -280,6 +280,23 @@ TEST_F(Favourites, NullBuffersWriteNothing)
     EXPECT_EQ(ZUVO_EXPORT_FN(GetFavFeatures)(nullptr, 5), -1);
 }
 
+TEST_F(Favourites, AnEmptyFavouriteNeedsNoBuffer)
+{
+    ASSERT_EQ(Store(five), 0);
+    std::vector<GuardedBuffer<char16_t>> buffers;
+    for (int length : {8, 12, 8, 0, 5})
+        buffers.emplace_back(static_cast<std::size_t>(length));
+    std::vector<char16_t*> pointers;
+    for (auto& b : buffers)
+        pointers.push_back(b.data());
+    pointers[3] = nullptr; // the favourite of length 0
+    EXPECT_EQ(ZUVO_EXPORT_FN(GetFavFeatures)(pointers.data(), 5), 0);
+    for (std::size_t i : {0u, 1u, 2u, 4u}) {
+        EXPECT_EQ(QString::fromUtf16(buffers[i].data(), static_cast<qsizetype>(buffers[i].size())), five[i]);
+        EXPECT_TRUE(buffers[i].guardIntact()) << i;
+    }
+}
+
 TEST_F(Favourites, ACountBelowOneEmptiesTheList)
 {
     for (int32_t count : {0, -3}) {

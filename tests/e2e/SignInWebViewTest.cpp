@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMainWindow>
+#include <QTest>
+#include <QWindow>
 #include <QThread>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -236,6 +239,29 @@ TEST_F(WebViewSignIn, ThePageCannotLaunchOtherSchemesOnTheDesktop)
     EXPECT_EQ(RunSignIn(), (std::pair<VbaBool, int32_t>{-1, 3}));
     Pump(200ms);
     EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.value(0).toString().toStdString();
+}
+
+TEST_F(WebViewSignIn, ThePageOpensCentredOverTheProgramsWindow)
+{
+    QMainWindow program;
+    program.setWindowTitle(QStringLiteral("Presentation1"));
+    program.setGeometry(300, 150, 900, 700);
+    program.show();
+    program.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+
+    QRect shown;
+    WhenReady([] { return SignInWindow() != nullptr && SignInWindow()->windowHandle() != nullptr
+                          && SignInWindow()->windowHandle()->isExposed(); },
+              [&] {
+                  shown = SignInWindow()->frameGeometry();
+                  SignInWindow()->close();
+              });
+    EXPECT_EQ(RunSignIn(), (std::pair<VbaBool, int32_t>{0, 0}));
+    ASSERT_TRUE(shown.isValid());
+    const QPoint offset = shown.center() - program.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "the page's window at " << shown.x() << "," << shown.y() << " "
+                                           << shown.width() << "x" << shown.height();
 }
 
 #include "SignInWebViewTest.moc"

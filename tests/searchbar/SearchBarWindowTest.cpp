@@ -494,6 +494,34 @@ TEST_F(SearchBar, WithTextSelectedAnUnmatchedTextBecomesAPrompt)
         QStringLiteral("[]: \n\tSearchBar:\r\n\tRequested Feature : GEN AI\r\n\tPrompt: qzqz make it shorter")));
 }
 
+// Only a plain space separates the words of a query: a no-break space (as
+// pasted from a document) is part of the word, and the search, the request
+// log and the prompt all get the text as it is in the field.
+TEST_F(SearchBar, ANoBreakSpaceReachesTheSearchTheLogAndThePromptAsTyped)
+{
+    const QString plain = QStringLiteral("insert textbox");
+    const QString typed = QStringLiteral("insert") + QChar(0x00A0) + QStringLiteral("textbox");
+    Open();
+    Field()->insertPlainText(plain);
+    EXPECT_FALSE(Rows().isEmpty()) << "the words with a plain space find commands";
+    Field()->clear();
+    Field()->insertPlainText(typed);
+    EXPECT_EQ(View()->textObservable()->text(), typed);
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(View()->isError());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Bar(), nullptr);
+    EXPECT_TRUE(LogSoFar().contains(QStringLiteral("Requested Feature: ") + typed + QStringLiteral("\r\n")));
+
+    SearchbarHelper::vbaSetRecommendationsFunc = [] { EnabledShortcutsModel::setEnabled(2, 1); };
+    Open();
+    Field()->insertPlainText(typed);
+    EXPECT_TRUE(View()->isGenAI());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(SearchbarHelper::gptPrompt, typed);
+    EXPECT_TRUE(LogSoFar().contains(QStringLiteral("Prompt: ") + typed));
+}
+
 TEST_F(SearchBar, EditingBackToAMatchBringsTheListBack)
 {
     Open();
