@@ -82,7 +82,8 @@ void RunSteps(Finder find, std::shared_ptr<std::vector<Step>> steps, std::size_t
 {
     if (next >= steps->size())
         return;
-    WhenReady([find] { return find() != nullptr; },
+    // A user acts in the window once it has the keyboard.
+    WhenReady([find] { return find() != nullptr && find()->isActiveWindow(); },
               [find, steps, next] {
                   (*steps)[next](find());
                   RunSteps(find, steps, next + 1);
