@@ -1,6 +1,6 @@
 // Benchmarks of the boundary: the main-thread round trip and the marshalling
 // of large record and string arrays.
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "core/UnsafeHelper.h"
 
 #include <QCoreApplication>

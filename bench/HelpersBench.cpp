@@ -1,8 +1,8 @@
 // Benchmarks of the pure helpers behind the exports: regular expressions
 // over slide-sized and document-sized texts, and reading a picture's pixels.
-#include "core/ColorExtensions.h"
-#include "core/ImageHelper.h"
-#include "core/RegexHelper.h"
+#include "helpers/ColorExtensions.h"
+#include "helpers/ImageHelper.h"
+#include "helpers/RegexHelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,6 @@
 #include "searchbar/SearchBarUIWithSearch.h"
 #include "searchbar/SearchbarHelper.h"
 #include "commands/ShortcutManager.h"
-#include "core/StaticHelper.h"
 #include "searchbar/TextObservable.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "widgets/ReleaseNotesView.h"
 #include "core/ScrollWheelHandler.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "auth/UpdateHelper.h"
 #include "platform/WindowApplication.h"
 

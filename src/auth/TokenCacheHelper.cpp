@@ -2,7 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Json.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,8 @@
 #include "core/Logger.h"
 #include "auth/OAuthProtocol.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "core/MainThread.h"
 #include "core/UrlSession.h"
 
 #include <QDesktopServices>

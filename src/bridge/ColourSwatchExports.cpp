@@ -1,5 +1,5 @@
 // Colour swatches: small pictures of one colour for the macro code's lists.
-#include "core/ColorSwatch.h"
+#include "helpers/ColorSwatch.h"
 #include "bridge/ExportGuard.h"
 
 #include <zuvo/addin.h>

@@ -5,7 +5,7 @@
 #include "commands/KeyEvent.h"
 #include "core/Logger.h"
 #include "commands/ShortcutManager.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "searchbar/SearchbarHelper.h"
 #include "core/UnsafeHelper.h"
 

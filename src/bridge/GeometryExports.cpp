@@ -1,6 +1,6 @@
 // Geometry: small calculations for the macro code's shape commands.
 #include "bridge/ExportGuard.h"
-#include "core/Geometry.h"
+#include "helpers/Geometry.h"
 #include "boundary/VbaBool.h"
 
 #include <zuvo/addin.h>

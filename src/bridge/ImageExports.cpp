@@ -1,9 +1,11 @@
 // Images: cropping picture files, the save panel and the compression folder.
 #include "bridge/ExportGuard.h"
-#include "core/ImageHelper.h"
+#include "helpers/ImageHelper.h"
 #include "core/Logger.h"
-#include "core/SavePanel.h"
-#include "core/StaticHelper.h"
+#include "widgets/SavePanel.h"
+#include "core/Paths.h"
+#include "core/MainThread.h"
+#include "helpers/ImageCropping.h"
 #include "core/UnsafeHelper.h"
 #include "boundary/VbaBool.h"
 

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 #include "core/AddinApplication.h"
 #include "bridge/ExportGuard.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <zuvo/addin.h>
 

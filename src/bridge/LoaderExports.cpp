@@ -1,7 +1,7 @@
 // The waiting windows: the loader and the installer's loader.
 #include "bridge/ExportGuard.h"
 #include "widgets/LoaderUI.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "platform/WindowApplication.h"
 
 #include <zuvo/addin.h>

@@ -3,7 +3,6 @@
 #include "commands/SelectionContext.h"
 #include "bridge/ExportGuard.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
 #include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>

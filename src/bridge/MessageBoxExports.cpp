@@ -2,7 +2,7 @@
 #include "bridge/ExportGuard.h"
 #include "widgets/ExportedMethods.h"
 #include "platform/ExportedMethodsState.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "core/UnsafeHelper.h"
 #include "platform/View.h"
 #include "platform/WindowApplication.h"

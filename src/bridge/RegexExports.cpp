@@ -1,6 +1,6 @@
 // Regular expressions: matches parked for a second call, and replacement.
 #include "bridge/ExportGuard.h"
-#include "core/RegexHelper.h"
+#include "helpers/RegexHelper.h"
 #include "core/TimedDictionary.h"
 #include "core/UnsafeHelper.h"
 #include "boundary/VbaBool.h"

@@ -1,7 +1,7 @@
 // The release notes of the running version.
 #include "bridge/ExportGuard.h"
 #include "widgets/ReleaseNotesView.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "platform/WindowApplication.h"
 
 #include <zuvo/addin.h>

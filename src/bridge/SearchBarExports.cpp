@@ -5,7 +5,7 @@
 #include "bridge/ExportGuard.h"
 #include "commands/RibbonItem.h"
 #include "searchbar/SearchbarHelper.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>

@@ -2,7 +2,7 @@
 #include "core/AuthenticationManager.h"
 #include "bridge/ExportGuard.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "core/UnsafeHelper.h"
 #include "boundary/VbaBool.h"
 

@@ -4,7 +4,7 @@
 #include "auth/AzureHelper.h"
 #include "bridge/ExportGuard.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <zuvo/addin.h>
 

@@ -2,7 +2,7 @@
 #include "bridge/RecordParking.h"
 #include "core/SettingsHelper.h"
 #include "grid/SmartHelper.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "core/UnsafeHelper.h"
 
 #include <zuvo/addin.h>

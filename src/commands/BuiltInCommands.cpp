@@ -6,7 +6,6 @@
 #include "platform/KeyCodes.h"
 #include "commands/KeySender.h"
 #include "commands/SearchBarHooks.h"
-#include "core/StaticHelper.h"
 
 namespace zuvo {
 

@@ -5,7 +5,7 @@
 #include "commands/NSKey.h"
 #include "commands/SearchBarHooks.h"
 #include "commands/SelectionContext.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "core/Logger.h"
 #include "commands/SelectionContext.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "boundary/VbaBool.h"
 
 namespace zuvo {

@@ -1,6 +1,6 @@
 #include "core/BuildSettings.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Connectivity.h"
 #include "core/UrlSession.h"
 
 #include <QUrl>

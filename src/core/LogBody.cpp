@@ -1,7 +1,7 @@
 #include "core/LogBody.h"
 
 #include "core/Json.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QSysInfo>
 

@@ -1,7 +1,7 @@
 #include "core/Logger.h"
 
 #include "core/AuthenticationManager.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "core/UrlSession.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "core/AddinApplication.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "core/BuildSettings.h"
 #include "core/Json.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "platform/EventMonitor.h"
 #include "platform/HostWindows.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "boundary/VbaBool.h"
 
 #include <QWheelEvent>

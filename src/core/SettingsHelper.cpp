@@ -2,7 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QFile>
 

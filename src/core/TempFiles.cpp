@@ -1,5 +1,6 @@
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "core/TempFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "grid/ChangeMatrixSpacingModel.h"
 
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <cmath>
 #include <cstdio>

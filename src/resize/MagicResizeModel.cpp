@@ -1,6 +1,6 @@
 #include "resize/MagicResizeModel.h"
 
-#include "core/StaticHelper.h"
+#include "helpers/Units.h"
 
 namespace zuvo {
 

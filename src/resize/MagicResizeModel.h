@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Geometry.h"
+#include "helpers/Geometry.h"
 #include "resize/ResizeTypes.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "searchbar/SearchBarItemUINew.h"
 
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QMouseEvent>
 #include <QPainter>

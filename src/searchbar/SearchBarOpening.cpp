@@ -8,7 +8,6 @@
 #include "searchbar/SearchbarHelper.h"
 #include "commands/SearchBarHooks.h"
 #include "commands/ShortcutManager.h"
-#include "core/StaticHelper.h"
 #include "platform/WindowManager.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowStyle.h"

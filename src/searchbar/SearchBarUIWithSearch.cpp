@@ -8,7 +8,7 @@
 #include "searchbar/SearchBarItemUINew.h"
 #include "searchbar/SearchBarItemsObservable.h"
 #include "searchbar/SearchbarHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

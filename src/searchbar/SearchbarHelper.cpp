@@ -6,7 +6,6 @@
 #include "commands/EnabledShortcutsModel.h"
 #include "commands/SelectionContext.h"
 #include "commands/ShortcutManager.h"
-#include "core/StaticHelper.h"
 
 #include <QSet>
 

@@ -2,7 +2,6 @@
 
 #include "commands/RibbonItem.h"
 #include "core/ScalarOrder.h"
-#include "core/StaticHelper.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <algorithm>

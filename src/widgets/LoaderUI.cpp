@@ -2,7 +2,7 @@
 
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyEventMonitor.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "platform/View.h"
 
 #include <QPainter>

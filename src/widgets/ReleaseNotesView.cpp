@@ -1,7 +1,7 @@
 #include "widgets/ReleaseNotesView.h"
 
 #include "core/AuthenticationManager.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "platform/View.h"
 #include "widgets/WebPageView.h"
 #include "widgets/WebViewModel.h"

@@ -3,7 +3,7 @@
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyEventMonitor.h"
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "widgets/ZuvoMsgBoxUI.h"
 
 #include <QFocusEvent>

@@ -3,7 +3,8 @@
 #include "core/AuthenticationManager.h"
 #include "platform/ExportedMethodsState.h"
 #include "platform/KeyEventMonitor.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "core/MainThread.h"
 #include "platform/View.h"
 #include "widgets/WrappedText.h"
 

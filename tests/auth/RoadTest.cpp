@@ -1,7 +1,6 @@
 // The sign-in state that the search-bar command reads before it opens the
 // bar or asks the macro code to sign in, as the sign-in exports change it.
 #include "AuthTestEnvironment.h"
-#include "core/StaticHelper.h"
 
 #include <zuvo/addin.h>
 

@@ -8,7 +8,7 @@
 #include "FakeBackend.h"
 #include "platform/KeyCodes.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "TestSupport.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
-#include "core/ColorExtensions.h"
-#include "core/FileTypes.h"
-#include "core/ImageHelper.h"
-#include "core/TextExtensions.h"
+#include "helpers/ColorExtensions.h"
+#include "helpers/FileTypes.h"
+#include "helpers/ImageHelper.h"
+#include "helpers/TextExtensions.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 #include "FakeBackend.h"
-#include "core/StaticHelper.h"
+#include "core/Connectivity.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>

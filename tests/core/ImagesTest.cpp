@@ -1,7 +1,9 @@
-#include "core/ColorSwatch.h"
-#include "core/ImageHelper.h"
+#include "helpers/ColorSwatch.h"
+#include "helpers/ImageHelper.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "widgets/SavePanel.h"
+#include "helpers/ImageCropping.h"
 #include "Files.h"
 #include "TestSupport.h"
 

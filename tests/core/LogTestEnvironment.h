@@ -7,7 +7,7 @@
 
 #include "FakeBackend.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "TestSupport.h"
 
 #include <QEventLoop>

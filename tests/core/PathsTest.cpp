@@ -1,4 +1,4 @@
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <gtest/gtest.h>
 

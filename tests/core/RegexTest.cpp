@@ -1,4 +1,4 @@
-#include "core/RegexHelper.h"
+#include "helpers/RegexHelper.h"
 
 #include <gtest/gtest.h>
 

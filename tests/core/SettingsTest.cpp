@@ -1,6 +1,6 @@
 #include "core/Json.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 // running as root, so CTest runs this suite as another user (AsUser.sh).
 #include "core/Logger.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,5 @@
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
+#include "core/TempFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>

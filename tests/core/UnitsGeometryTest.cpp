@@ -1,5 +1,5 @@
-#include "core/Geometry.h"
-#include "core/StaticHelper.h"
+#include "helpers/Geometry.h"
+#include "helpers/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "searchbar/SearchbarHelper.h"
 #include "TestSupport.h"
 #include "commands/ShortcutManager.h"
-#include "core/StaticHelper.h"
 
 #include <QSet>
 

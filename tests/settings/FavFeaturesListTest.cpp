@@ -1,7 +1,7 @@
 // The favourite-commands list: its order, its filter and its checks, which
 // stay in step with the window's favourites.
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "settings/FavFeaturesList.h"
 #include "settings/SettingsWindowModel.h"
 

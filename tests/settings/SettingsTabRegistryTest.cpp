@@ -1,7 +1,7 @@
 // A tab that another subsystem registers joins the settings window by its
 // tag, without the window knowing of it.
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "platform/KeyEventMonitor.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"

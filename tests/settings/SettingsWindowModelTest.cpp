@@ -1,7 +1,7 @@
 // The settings window's working copy and its ways out, over the real
 // settings store and file in a home of the test's own.
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "settings/SettingsWindowModel.h"
 #include "Files.h"
 

@@ -3,7 +3,7 @@
 // settings file read back.
 #include "commands/RibbonItem.h"
 #include "core/SettingsHelper.h"
-#include "core/StaticHelper.h"
+#include "core/Paths.h"
 #include "platform/KeyEventMonitor.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"

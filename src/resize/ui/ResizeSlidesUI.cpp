@@ -1,6 +1,6 @@
 #include "resize/ui/ResizeSlidesUI.h"
 
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "platform/View.h"
 #include "widgets/StepperWithTextFieldView.h"
 #include "widgets/ZuvoMsgBoxUI.h"

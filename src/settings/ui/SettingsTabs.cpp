@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsTabs.h"
 
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 #include "settings/SettingsWindowModel.h"
 #include "settings/ui/FavFeaturesItemModel.h"
 #include "settings/ui/SettingsToggleItemView.h"

@@ -1,4 +1,4 @@
-#include "core/StaticHelper.h"
+#include "helpers/Units.h"
 
 #include <cmath>
 

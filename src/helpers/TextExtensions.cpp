@@ -1,4 +1,4 @@
-#include "core/TextExtensions.h"
+#include "helpers/TextExtensions.h"
 
 #include <QStringList>
 

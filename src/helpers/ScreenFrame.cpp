@@ -1,4 +1,4 @@
-#include "core/Geometry.h"
+#include "helpers/Geometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

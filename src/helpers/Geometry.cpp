@@ -1,6 +1,6 @@
-#include "core/Geometry.h"
+#include "helpers/Geometry.h"
 
-#include "core/StaticHelper.h"
+#include "helpers/Units.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "core/SavePanel.h"
+#include "widgets/SavePanel.h"
 
-#include "core/StaticHelper.h"
+#include "core/MainThread.h"
 
 #include <QApplication>
 #include <QFileDialog>

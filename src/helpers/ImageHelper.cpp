@@ -1,4 +1,4 @@
-#include "core/ImageHelper.h"
+#include "helpers/ImageHelper.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "core/ColorSwatch.h"
+#include "helpers/ColorSwatch.h"
 
-#include "core/ColorExtensions.h"
-#include "core/ImageHelper.h"
-#include "core/StaticHelper.h"
+#include "helpers/ColorExtensions.h"
+#include "helpers/ImageHelper.h"
+#include "core/Paths.h"
 
 #include <QDir>
 #include <QPainter>

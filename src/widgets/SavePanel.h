@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FileTypes.h"
+#include "helpers/FileTypes.h"
 
 #include <QString>
 
@@ -40,3 +40,12 @@ public:
 };
 
 } // namespace zuvo
+
+namespace zuvo::StaticHelper {
+
+// Modal save panels on the main thread; the chosen path, or nothing when
+// the user cancelled.
+std::optional<QString> promptSavePdfFile();
+std::optional<QString> promptSavePPTXFile();
+
+} // namespace zuvo::StaticHelper

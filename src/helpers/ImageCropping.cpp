@@ -1,6 +1,6 @@
-#include "core/ImageHelper.h"
+#include "helpers/ImageHelper.h"
 #include "core/Logger.h"
-#include "core/StaticHelper.h"
+#include "helpers/ImageCropping.h"
 
 #include <QFileInfo>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "core/ColorExtensions.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QTextBoundaryFinder>
 

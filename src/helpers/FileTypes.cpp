@@ -1,4 +1,4 @@
-#include "core/FileTypes.h"
+#include "helpers/FileTypes.h"
 
 #include <array>
 
