@@ -709,6 +709,23 @@ ZUVO_API void closeInstallerLoader(void);
  * lets the call that opened it return. */
 ZUVO_API void closeAllWindows(void);
 
+/* Hands over to the macro code's uninstaller; called on the main thread
+ * while the settings window waits for it. */
+typedef void (*ZuvoUninstallHandler)(void);
+
+/* Opens the modal "Settings" window on the tab tagged selectedIndex (0
+ * "General", 1 "Fav Features", 2 "Application"; any other index opens
+ * "General") and returns once it has closed. The window edits a copy of the
+ * settings as stored in the settings file: Save (or Return) stores the
+ * switches, the anchor shape and the favourites, Reset Defaults stores every
+ * setting's default, and every other close (Cancel, Escape, the close button,
+ * closeAllWindows) re-reads the file and stores nothing. The anchor choice
+ * is stored the moment it is made. "Uninstall" on the Application tab calls
+ * uninstallHandler once per press, before the press ends; a null handler
+ * makes it do nothing. Returns at once, showing nothing, before
+ * InitializeAddin in a process without an application object. */
+ZUVO_API void ShowSettings(int32_t selectedIndex, ZuvoUninstallHandler uninstallHandler);
+
 /* ------------------------------------------------------------------------
  * Feature windows with their own data
  * ------------------------------------------------------------------------ */

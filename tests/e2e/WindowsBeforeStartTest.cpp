@@ -4,6 +4,7 @@
 #include "E2E.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@ using namespace zuvo::test;
 namespace {
 
 int spacingReports = 0;
+int uninstallCalls = 0;
+void Uninstall()
+{
+    ++uninstallCalls;
+}
 void SpacingChanged(int32_t, VbaBool)
 {
     ++spacingReports;
@@ -48,5 +54,10 @@ TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
     EXPECT_EQ(type + relPos + options, -21);
     ZUVO_EXPORT_FN(showResizeSlides)(3, 8.27, 11.69, SlideSizeApplied);
     EXPECT_EQ(slideSizeCalls, 0);
+    // Returns at once, reading and writing no settings.
+    ZUVO_EXPORT_FN(ShowSettings)(0, Uninstall);
+    ZUVO_EXPORT_FN(ShowSettings)(2, nullptr);
+    EXPECT_EQ(uninstallCalls, 0);
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("/UserSettings.json"))));
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
