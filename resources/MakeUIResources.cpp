@@ -1,6 +1,6 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
 // files into the folder given: the message box's info and warning icons and
-// the two loader pictures. Run at build time; the install step copies the
+// the two loader pictures and the Harvey ball example. Run at build time; the install step copies the
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
@@ -98,6 +98,19 @@ void InstallerPicture(QPainter& p, double s)
     p.drawPath(arrow);
 }
 
+// A Harvey ball a quarter full: a ring with its first quadrant filled from
+// twelve o'clock clockwise.
+void HarveyBallPicture(QPainter& p, double s)
+{
+    const QRectF disc(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    p.setPen(QPen(QColor(40, 40, 40), s * 0.03));
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    p.drawPie(disc, 90 * 16, -90 * 16);
+}
+
 // A recycle bin: a lid with its handle over a tapered body with three ribs.
 void RecycleBinPicture(QPainter& p, double s)
 {
@@ -136,6 +149,7 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("image.png"), 120, WarningIcon)
         && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
         && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture)
+        && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture)
         && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture);
     return written ? 0 : 1;
 }
