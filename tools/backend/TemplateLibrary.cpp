@@ -106,7 +106,7 @@ std::vector<TemplateLibrary::Template> TemplateLibrary::Catalogue()
         std::snprintf(id, sizeof id, "%03d", i);
         entry.id = id;
         entry.category = Categories()[static_cast<std::size_t>(i - 1) % Categories().size()];
-        entry.words = std::string(colours[i % 5]) + " " + styles[i % 4] + " " + Lower(entry.category);
+        entry.words = std::string(colours[i % 5]) + " " + styles[i % 4] + " " + Lower(entry.category) + " template";
         entry.hasPicture = entry.id != "013";
         entry.pictureExtension = entry.id != "021";
         catalogue.push_back(entry);
@@ -280,7 +280,7 @@ void TemplateLibrary::addSearchRoutes()
         for (const Template& entry : Catalogue()) {
             bool match = false;
             if (!category.empty()) {
-                match = entry.category == category;
+                match = knobs.categoryMatchesAll || entry.category == category;
             } else if (!words.empty()) {
                 match = std::all_of(words.begin(), words.end(),
                                     [&](const std::string& word) { return entry.words.find(word) != std::string::npos; });

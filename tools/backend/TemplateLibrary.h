@@ -43,8 +43,9 @@ public:
         bool hasPicture = true;
         bool pictureExtension = true;
     };
-    // About 40 templates over the 15 slide types, ordered by id; "013" has no
-    // picture, "021" a picture address without extension.
+    // 40 templates over the 15 slide types, ordered by id, all tagged
+    // "template"; "013" has no picture, "021" a picture address without
+    // extension.
     static std::vector<Template> Catalogue();
     static const std::vector<std::string>& Categories();
 
@@ -58,6 +59,7 @@ public:
         bool filesCutShort = false;   // half the promised bytes, then the connection closes
         std::size_t oversizedFileBytes = 0; // when set, every file is this long
         std::string redirectFilesTo;  // when set, files answer 302 to this base + the same path
+        bool categoryMatchesAll = false; // every "ppt_type:" query hits the whole catalogue
     };
     void setSearchKnobs(SearchKnobs knobs);
     std::vector<RecordedRequest> searchRequests() const;

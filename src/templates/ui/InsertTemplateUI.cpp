@@ -24,7 +24,13 @@ TemplateTile::TemplateTile(TemplateItemModel item, InsertTemplateModel* model, T
 {
     setToolTip(entry.Name);
     setAccessibleName(entry.Name);
-    image = new CustomAsyncImage(entry.JPG, [] { return new BusyIndicator; }, this);
+    // The tile tells its state itself; its spinner stays out of the list.
+    image = new CustomAsyncImage(entry.JPG, [] {
+        auto* spinner = new BusyIndicator;
+        spinner->setProperty("zuvoState", QVariant());
+        spinner->setProperty("zuvoBusy", QVariant());
+        return spinner;
+    }, this);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(this, &QAbstractButton::clicked, this, &TemplateTile::ClickAction);
     connect(image, &CustomAsyncImage::pictureChanged, this, &TemplateTile::refresh);
@@ -45,7 +51,9 @@ bool TemplateTile::isLoading() const
 void TemplateTile::refresh()
 {
     setEnabled(!isLoading());
-    setProperty("zuvoState", isLoading() ? QStringLiteral("loading") : QStringLiteral("picture"));
+    image->setProperty("zuvoState", QVariant());
+    setProperty("zuvoState", QStringLiteral("tile %1 (%2)").arg(entry.Name, isLoading() ? QStringLiteral("loading") : QStringLiteral("picture")));
+    setProperty("zuvoBusy", isLoading());
     update();
 }
 
@@ -80,6 +88,7 @@ InsertTemplateUI::InsertTemplateUI(TemplateInsertHandler handler, bool hasPermis
       loading(new BusyIndicator), redText(new QLabel(QStringLiteral("Please check your internet connection."))),
       inserting(new BusyIndicator(this))
 {
+    inserting->setProperty("zuvoState", QStringLiteral("spinner over the window"));
     setFixedSize(670, 400);
     auto* layout = new QVBoxLayout(mainColumn);
     layout->setContentsMargins(0, 0, 0, 0);

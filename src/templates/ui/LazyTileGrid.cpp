@@ -12,6 +12,7 @@ BusyIndicator::BusyIndicator(QWidget* parent)
     : QWidget(parent), timer(new QTimer(this))
 {
     setProperty("zuvoState", QStringLiteral("spinner"));
+    setProperty("zuvoBusy", true);
     setMinimumSize(32, 32);
     timer->setInterval(50);
     connect(timer, &QTimer::timeout, this, [this] {

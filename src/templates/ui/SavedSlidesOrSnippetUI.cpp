@@ -62,7 +62,7 @@ void SavedItemTile::resizeEvent(QResizeEvent* event)
     deleteControl->setGeometry(width() - 30 - 1, 1, 30, 30);
     if (picture.isNull() && !size().isEmpty())
         picture = LoadPicture(entry.JPG, QSize(width(), std::max(1, height() - 60)));
-    setProperty("zuvoState", picture.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture"));
+    setProperty("zuvoState", QStringLiteral("tile %1 (%2)").arg(entry.Name, picture.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture")));
 }
 
 void SavedItemTile::paintEvent(QPaintEvent*)
@@ -106,6 +106,9 @@ void SavedItemTile::askToDelete()
     QPushButton* yes = alert.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
     alert.setDefaultButton(yes);
     alert.exec();
+    // The window had the keys before the alert and has them again.
+    if (QWidget* host = window())
+        host->activateWindow();
     if (alert.clickedButton() == yes)
         DeleteAction();
 }
