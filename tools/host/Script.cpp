@@ -472,7 +472,7 @@ private:
     static constexpr int StepPause = 5;
     static constexpr int SettlePause = 80;
     static constexpr int BusyPoll = 50;
-    static constexpr int BusyLimit = 8000;
+    static constexpr int BusyLimit = 15000;
     int busyWaited = 0;
 
     void finish(bool ok)
