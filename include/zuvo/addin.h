@@ -997,6 +997,8 @@ ZUVO_API int32_t ShowInsertTemplate(ZuvoInsertHandler insertHandler);
  * presentation's path to insertHandler. A null handler or no window system:
  * -1, nothing is shown. */
 ZUVO_API int32_t ShowInsertSnippetOrSlide(VbaBool isSnippet, ZuvoInsertHandler insertHandler);
+
+/* ------------------------------------------------------------------------
  * Icons
  * ------------------------------------------------------------------------ */
 
