@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Box(3, 0, 70, 100, 50)};
                       },
                       false, {{1, 3}, {2, 10}}}),
-    [](const ::testing::TestParamInfo<DetectionCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DetectionCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Detection, LargeGridGivesTheSameAnswerAsASmallOne)
 {

@@ -381,10 +381,10 @@ QString DescribeWindows(HostContext& context)
                 lines << QStringLiteral("    %1%2").arg(state.toString(), Dimmed(child));
                 continue;
             }
-            if (auto* field = qobject_cast<QPlainTextEdit*>(child)) {
-                lines << QStringLiteral("    field: \"%1\"%2%3").arg(field->toPlainText(), Focused(field), Dimmed(field));
-            } else if (auto* field = qobject_cast<QTextEdit*>(child)) {
-                lines << QStringLiteral("    text: \"%1\"%2%3").arg(field->toPlainText(), Focused(field), Dimmed(field));
+            if (auto* plainField = qobject_cast<QPlainTextEdit*>(child)) {
+                lines << QStringLiteral("    field: \"%1\"%2%3").arg(plainField->toPlainText(), Focused(plainField), Dimmed(plainField));
+            } else if (auto* textField = qobject_cast<QTextEdit*>(child)) {
+                lines << QStringLiteral("    text: \"%1\"%2%3").arg(textField->toPlainText(), Focused(textField), Dimmed(textField));
             } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
                 // A spin box's or menu's own field is told with it.
                 if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || qobject_cast<QComboBox*>(field->parentWidget()))

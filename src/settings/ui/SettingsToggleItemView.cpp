@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsToggleItemView.h"
 
-#include "widgets/ZuvoColors.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,7 +36,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = isChecked() ? zuvoColorPrimary() : QColor(200, 200, 200);
+    QColor fill = isChecked() ? Color::zuvoColorPrimary() : QColor(200, 200, 200);
     if (!isEnabled())
         fill.setAlpha(110);
     painter.setPen(hasFocus() ? QPen(palette().highlight(), 1.5) : Qt::NoPen);
