@@ -72,9 +72,9 @@ public:
         // which in developer mode would open the release notes.
         bool devMode = false;
         // What start-up must find: a settings file, an address.
-        std::function<void()> beforeStart;
+        std::function<void()> beforeStart = {};
         // The suite's own set-up once the add-in runs.
-        std::function<void()> afterStart;
+        std::function<void()> afterStart = {};
     };
 
     AddinEnvironment() = default;
