@@ -108,6 +108,27 @@ typedef struct SearchbarItemPtrsStruct {
     ZuvoChar* ImgUrlPtr; /* never read or written through */
 } SearchbarItemPtrsStruct;
 
+/* One occurrence of a colour in the presentation, for Edit Colors. */
+typedef struct EditColorsColorStruct {
+    int32_t rgb;        /* 0x00RRGGBB; the top byte is carried, not read */
+    int32_t slideIndex; /* the slide it occurs on, from 1 */
+    int32_t colorType;  /* its roles: 1 shape fill, 2 outline, 4 font colour */
+} EditColorsColorStruct;
+
+/* One colour of a shape for the colour-fixing analysis, in and out. */
+typedef struct FixColorsModelStruct {
+    int32_t oldColor;       /* 0x00RRGGBB, in and out */
+    int32_t newColorIndex;  /* out: the Index of the theme colour to use, or 0 */
+    VbaBool outerCondition; /* out: -1 when it also dominates around the box */
+    int16_t Padding;        /* not significant */
+} FixColorsModelStruct;
+
+/* One theme colour offered to the colour-fixing analysis. */
+typedef struct ThemeColorPair {
+    int32_t Color; /* 0x00RRGGBB */
+    int32_t Index; /* the caller's own identifier, handed back as is */
+} ThemeColorPair;
+
 /* ------------------------------------------------------------------------
  * Lifecycle
  * ------------------------------------------------------------------------ */
@@ -358,6 +379,23 @@ ZUVO_API VbaBool GetSettingsBoolean(const ZuvoChar* name);
 /* ------------------------------------------------------------------------
  * Colours, fonts, favourites and undo
  * ------------------------------------------------------------------------ */
+
+/* A lighter variant of the colour red, green, blue (each 0 to 255), in an
+ * integer hue-luminosity-saturation space of 0 to 240: the luminosity moves
+ * by amount (0 to 1; up to 2 is valid) from its own value towards about
+ * halfway to white. Returns 0x00BBGGRR (red in the low byte). Channels
+ * outside 0 to 255 are held to it; an amount that is not finite or would
+ * leave the range is held so that every call gives a colour. */
+ZUVO_API int32_t LightenBGRColor(int32_t red, int32_t green, int32_t blue, float amount);
+
+/* A darker variant of the colour, as LightenBGRColor: amount 0 takes a third
+ * of the luminosity away, amount 1 gives black. Returns 0x00BBGGRR. */
+ZUVO_API int32_t DarkenBGRColor(int32_t red, int32_t green, int32_t blue, float amount);
+
+/* Lets the user pick any colour in a modal panel (Return is OK; Escape and
+ * the close box cancel). Returns the colour as 0x00BBGGRR after OK, -1 after
+ * a cancel or when no window can be shown. */
+ZUVO_API int32_t ShowColorPicker(void);
 
 /* Undoes the last action of the presentation program's frontmost visible
  * document window. Returns 0 when an action was undone, -1 when there is no
@@ -651,6 +689,39 @@ ZUVO_API void closeAllWindows(void);
  * border. An existing file of that name is replaced. */
 ZUVO_API void getImageFromColor(int32_t control);
 
+/* Edit Colors, calculate then fetch. Shows the modal window over the arrCount
+ * colour occurrences (grouped by their low 24 bits), with selectedColor
+ * (0x00RRGGBB) as the new colour and the 10 theme colours (0x00RRGGBB) of
+ * themeColorsArr in its palette; returns when it closes. Returns the number
+ * of colours to replace (0 when the window closed without Apply or nothing
+ * was ticked) and, above 0, parks the result for 60 seconds. Every call
+ * first drops an earlier parked result. -1, showing nothing, for a count
+ * below 1 or a null array; 0 when no window can be shown. */
+ZUVO_API int32_t ShowEditColor(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                               const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                               const int32_t* themeColorsArr);
+
+/* Writes the parked Edit Colors result: the first and last slide, the roles
+ * (1 fill, 2 outline, 4 font colour), the new colour (0x00BBGGRR) and, into
+ * colorsChanged (as many entries as ShowEditColor returned), each colour to
+ * replace as the caller sent it. The result stays parked. Returns 0, or -1
+ * writing nothing when nothing is parked (or it is 60 seconds old) or a
+ * pointer is null. */
+ZUVO_API int32_t EditColorGetResult(int32_t* fromSlide, int32_t* toSlide, int32_t* preferences, int32_t* newColor,
+                                    int32_t* colorsChanged);
+
+/* Which of a shape's colours dominate a box of a picture of it (the file at
+ * imgPathPtr): a colour matching more than half of the box's pixels gets the
+ * Index of the theme colour farthest from it, and outerCondition -1 when it
+ * also matches more than half of the four 10-pixel corner blocks around the
+ * box. The box is given as fractions of the picture, from its left and top;
+ * a fraction that is not finite gives an empty box. The records are
+ * rewritten in place. Returns 0; -1 for a null or unloadable picture; -2 for
+ * a count below 1 or a null array. */
+ZUVO_API int32_t FixColorsOfShape(FixColorsModelStruct* colorsPtr, int32_t colorsCount, const ZuvoChar* imgPathPtr,
+                                  float leftPerc, float topPerc, float widthPerc, float heightPerc,
+                                  const ThemeColorPair* themeColorsPtr, int32_t themeColorsCount);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
@@ -708,5 +779,16 @@ ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Rotation) == 52, "ShapeModelStruct
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelStruct.HasTextFrame");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
+
+ZUVO_STATIC_ASSERT(sizeof(EditColorsColorStruct) == 12, "EditColorsColorStruct");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(EditColorsColorStruct) == 4, "EditColorsColorStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(EditColorsColorStruct, slideIndex) == 4, "EditColorsColorStruct.slideIndex");
+ZUVO_STATIC_ASSERT(offsetof(EditColorsColorStruct, colorType) == 8, "EditColorsColorStruct.colorType");
+ZUVO_STATIC_ASSERT(sizeof(FixColorsModelStruct) == 12, "FixColorsModelStruct");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(FixColorsModelStruct) == 4, "FixColorsModelStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, newColorIndex) == 4, "FixColorsModelStruct.newColorIndex");
+ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, outerCondition) == 8, "FixColorsModelStruct.outerCondition");
+ZUVO_STATIC_ASSERT(sizeof(ThemeColorPair) == 8, "ThemeColorPair");
+ZUVO_STATIC_ASSERT(offsetof(ThemeColorPair, Index) == 4, "ThemeColorPair.Index");
 
 #endif /* ZUVO_ADDIN_H */

@@ -113,8 +113,14 @@ bool AuthenticationManager::SendsBearerTo(const QUrl& url)
 
 void AuthenticationManager::AuthorizeRequest(QNetworkRequest& request)
 {
-    if (SendsBearerTo(request.url()))
-        request.setRawHeader("Authorization", "Bearer " + GetAccessToken().toUtf8());
+    if (!SendsBearerTo(request.url()))
+        return;
+    request.setRawHeader("Authorization", "Bearer " + GetAccessToken().toUtf8());
+    // Qt's default policy follows a redirect to any https address, and the
+    // header with it.
+    const auto policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+    if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 } // namespace zuvo

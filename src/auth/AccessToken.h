@@ -26,7 +26,9 @@ QString AzureAccessToken();
 // loopback back end). Never the template search server's address or one
 // taken from a reply.
 bool SendsBearerTo(const QUrl& url);
-// Adds "Authorization: Bearer <token>" when SendsBearerTo allows it.
+// Adds "Authorization: Bearer <token>" when SendsBearerTo allows it, and
+// then lets the request follow redirects only within its own scheme, host
+// and port (none, when it already asks for none).
 void AuthorizeRequest(QNetworkRequest& request);
 
 inline constexpr int TokenRefreshMarginSeconds = 120;

@@ -150,7 +150,9 @@ std::shared_ptr<PublicClientApplication> AzureHelper::GetCLientAPP()
         Logger::Error(QStringLiteral("The identity service's address cannot be used: ") + AuthorityBase(), false, function);
         return nullptr;
     }
-    auto client = PublicClientApplication::Create({ClientId(), RedirectUri(), *signIn, {*signIn, *reset}});
+    // A token request ends within the time a GetAccessToken caller waits.
+    auto client = PublicClientApplication::Create({ClientId(), RedirectUri(), *signIn, {*signIn, *reset},
+                                                   std::chrono::milliseconds(AuthenticationManager::TokenWaitLimitMs)});
     if (!client) {
         Logger::Error(client.error().description, false, function);
         return nullptr;
@@ -365,6 +367,10 @@ AzureHelper::AzureSignInResult AzureHelper::AzureAuthAsync(bool SilentSignIn)
     if (attempt.result == AzureSignInResult::Success) {
         auto user = std::make_shared<const UserLicense>(attempt.name, attempt.email);
         ++AuthenticationManager::authenticatedCount;
+        // The token in memory may be a previous user's (the remembered user
+        // is forgotten without a sign-out by "Reset Defaults"), and so may a
+        // refresh still running: both go before the new user is published.
+        AuthenticationManager::ResetToken();
         UserLicense::SetCurrentUser(user);
         // A token whose claims could not be read names nobody: nothing is
         // remembered, and the next sign-in asks the identity service again.

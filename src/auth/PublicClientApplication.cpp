@@ -57,7 +57,8 @@ QStringList PublicClientApplication::RequestScopes(const QStringList& scopes)
 
 PublicClientApplication::PublicClientApplication(PublicClientApplicationConfig config,
                                                  std::shared_ptr<TokenCacheHelper> cache)
-    : config(std::move(config)), cache(std::move(cache)), authenticator(SignInWebView::Authenticator())
+    : config(std::move(config)), cache(std::move(cache)), authenticator(SignInWebView::Authenticator()),
+      requestLimit(this->config.requestLimit)
 {
 }
 
@@ -84,6 +85,18 @@ void PublicClientApplication::setWebAuthenticator(WebAuthenticator newAuthentica
     authenticator = std::move(newAuthenticator);
 }
 
+void PublicClientApplication::setRequestLimit(std::chrono::milliseconds limit)
+{
+    std::lock_guard lock(mutex);
+    requestLimit = limit;
+}
+
+PublicClientApplication::Clock::time_point PublicClientApplication::requestDeadline() const
+{
+    std::lock_guard lock(mutex);
+    return Clock::now() + requestLimit;
+}
+
 Expected<std::optional<Account>> PublicClientApplication::currentAccount() const
 {
     const auto entry = cache->current();
@@ -107,16 +120,36 @@ std::optional<B2CAuthority> PublicClientApplication::knownAuthority(const QUrl& 
     return std::nullopt;
 }
 
-Expected<TokenReply> PublicClientApplication::postToTokenEndpoint(const B2CAuthority& authority,
-                                                                  const QByteArray& form) const
+namespace {
+
+IdentityError TooLate()
 {
+    return IdentityError{IdentityError::Kind::Network, QStringLiteral("The identity service did not answer in time.")};
+}
+
+} // namespace
+
+Expected<TokenReply> PublicClientApplication::postToTokenEndpoint(const B2CAuthority& authority,
+                                                                  const QByteArray& form,
+                                                                  Clock::time_point deadline) const
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        return TooLate();
     QNetworkRequest request(authority.tokenEndpoint());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(UrlSession::DefaultTimeoutMs);
+    // The inactivity time-out alone lets a service that trickles its reply
+    // hold the request, and the refresh lock with it, for ever.
+    UrlSession::SetTotalTimeout(request, left);
     // A token reply is never taken from a cache or from a redirect's target.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const UrlResponse response = UrlSession::shared().send(request, "POST", form);
+    // A reply cut off (or cut short by the deadline) is a transport failure,
+    // whatever its status said.
+    if (response.transportFailed())
+        return IdentityError{IdentityError::Kind::Network, response.errorString};
     return ParseTokenReply(response.statusCode, response.body, response.errorString, QDateTime::currentDateTimeUtc());
 }
 
@@ -128,7 +161,10 @@ void PublicClientApplication::forgetAccessToken(const QString& identifier)
 
 Expected<TokenResult> PublicClientApplication::acquireTokenSilent(const QStringList& scopes, const Account& account)
 {
-    std::lock_guard refreshLock(refreshMutex);
+    const Clock::time_point deadline = requestDeadline();
+    std::unique_lock refreshLock(refreshMutex, deadline);
+    if (!refreshLock.owns_lock())
+        return TooLate();
     // Read under the lock: a refresh that just finished may have rotated it.
     const auto entry = cache->find(account.identifier);
     if (!entry)
@@ -150,7 +186,7 @@ Expected<TokenResult> PublicClientApplication::acquireTokenSilent(const QStringL
         {QStringLiteral("refresh_token"), entry->refreshToken},
         {QStringLiteral("scope"), RequestScopes(scopes).join(QLatin1Char(' '))},
     });
-    auto reply = postToTokenEndpoint(authority, form);
+    auto reply = postToTokenEndpoint(authority, form, deadline);
     if (!reply)
         return reply.error();
 
@@ -253,7 +289,7 @@ Expected<TokenResult> PublicClientApplication::acquireToken(const InteractiveTok
         {QStringLiteral("code_verifier"), verifier},
         {QStringLiteral("scope"), request.scopes.join(QLatin1Char(' '))},
     });
-    const auto reply = postToTokenEndpoint(authority, form);
+    const auto reply = postToTokenEndpoint(authority, form, requestDeadline());
     if (!reply)
         return reply.error();
     if (reply.value().idToken.isEmpty())

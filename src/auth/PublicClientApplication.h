@@ -7,6 +7,7 @@
 #include <QList>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,9 @@ struct PublicClientApplicationConfig {
     QString redirectUri;
     B2CAuthority authority;
     QList<B2CAuthority> knownAuthorities;
+    // The longest a token request may take as a whole, a silent one's wait
+    // for the refresh lock included.
+    std::chrono::milliseconds requestLimit{70000};
 };
 
 struct InteractiveTokenParameters {
@@ -64,6 +68,9 @@ public:
 
     // The page that interactive requests show; the web view by default.
     void setWebAuthenticator(WebAuthenticator authenticator);
+    // Replaces the configured requestLimit for the requests that start from
+    // now on.
+    void setRequestLimit(std::chrono::milliseconds limit);
 
     // What every token request asks for besides the caller's scopes: an ID
     // token and a refresh token.
@@ -73,20 +80,25 @@ private:
     PublicClientApplication(PublicClientApplicationConfig config, std::shared_ptr<TokenCacheHelper> cache);
 
     Expected<QUrl> showAuthorizePage(const QUrl& authorizeUrl);
-    Expected<TokenReply> postToTokenEndpoint(const B2CAuthority& authority, const QByteArray& form) const;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point requestDeadline() const;
+    Expected<TokenReply> postToTokenEndpoint(const B2CAuthority& authority, const QByteArray& form,
+                                             Clock::time_point deadline) const;
     std::optional<B2CAuthority> knownAuthority(const QUrl& url) const;
     void forgetAccessToken(const QString& identifier);
 
     PublicClientApplicationConfig config;
     std::shared_ptr<TokenCacheHelper> cache;
 
-    mutable std::mutex mutex; // guards authenticator and accessTokens
+    mutable std::mutex mutex; // guards authenticator, requestLimit and accessTokens
     WebAuthenticator authenticator;
+    std::chrono::milliseconds requestLimit;
     // Access tokens by account, in memory only.
     std::map<QString, TokenResult> accessTokens;
     // One refresh grant at a time: the service rotates refresh tokens, so two
-    // grants with the same token would have the second refused.
-    std::mutex refreshMutex;
+    // grants with the same token would have the second refused. A grant
+    // holds it until its deadline at most.
+    std::timed_mutex refreshMutex;
 };
 
 } // namespace zuvo::identity

@@ -5,8 +5,11 @@
 #include <QSemaphore>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace zuvo {
@@ -60,7 +63,39 @@ UrlResponse ClosedResponse()
     return response;
 }
 
-UrlResponse ResponseOf(QNetworkReply* reply)
+// Where a request's total time-out travels with it.
+constexpr auto TotalTimeoutAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 71);
+
+// The rules every request is sent with.
+void Prepare(QNetworkRequest& request)
+{
+    if (request.transferTimeout() == 0)
+        request.setTransferTimeout(UrlSession::DefaultTimeoutMs);
+    if (request.hasRawHeader("Authorization")) {
+        const auto policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+        if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
+}
+
+// Aborts the reply once its request's total time-out has passed; the flag
+// tells the completion why it ended.
+std::shared_ptr<bool> ArmTotalTimeout(QNetworkReply* reply, const QNetworkRequest& request)
+{
+    auto expired = std::make_shared<bool>(false);
+    const qint64 limit = request.attribute(TotalTimeoutAttribute).toLongLong();
+    if (limit > 0) {
+        QTimer::singleShot(std::chrono::milliseconds(limit), reply, [reply, expired] {
+            if (reply->isFinished())
+                return;
+            *expired = true;
+            reply->abort();
+        });
+    }
+    return expired;
+}
+
+UrlResponse ResponseOf(QNetworkReply* reply, bool expired)
 {
     UrlResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -69,6 +104,10 @@ UrlResponse ResponseOf(QNetworkReply* reply)
     response.error = reply->error();
     response.errorString = reply->errorString();
     response.headers = reply->rawHeaderPairs();
+    if (expired) {
+        response.error = QNetworkReply::TimeoutError;
+        response.errorString = QStringLiteral("The request did not finish in time");
+    }
     return response;
 }
 
@@ -122,15 +161,15 @@ UrlSession& UrlSession::shared()
 void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body,
                           Completion completion)
 {
-    if (request.transferTimeout() == 0)
-        request.setTransferTimeout(DefaultTimeoutMs);
+    Prepare(request);
     const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
         QMetaObject::invokeMethod(
             manager,
             [manager, request, method, body, completion] {
                 QNetworkReply* reply = manager->sendCustomRequest(request, method, body);
-                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
-                    const UrlResponse response = ResponseOf(reply);
+                const auto expired = ArmTotalTimeout(reply, request);
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, expired, completion] {
+                    const UrlResponse response = ResponseOf(reply, *expired);
                     reply->deleteLater();
                     if (completion)
                         completion(response);
@@ -144,8 +183,7 @@ void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, con
 
 void UrlSession::downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion)
 {
-    if (request.transferTimeout() == 0)
-        request.setTransferTimeout(DefaultTimeoutMs);
+    Prepare(request);
     const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
         QMetaObject::invokeMethod(
             manager,
@@ -153,17 +191,18 @@ void UrlSession::downloadTask(QNetworkRequest request, const QString& directory,
                 auto file = std::make_shared<QTemporaryFile>(directory + QStringLiteral("/download.XXXXXX"));
                 auto written = std::make_shared<bool>(file->open());
                 QNetworkReply* reply = manager->get(request);
+                const auto expired = ArmTotalTimeout(reply, request);
                 QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, written] {
                     const QByteArray chunk = reply->readAll();
                     if (*written && file->write(chunk) != chunk.size())
                         *written = false;
                 });
-                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, completion] {
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, expired, completion] {
                     const QByteArray rest = reply->readAll();
                     if (*written && file->write(rest) != rest.size())
                         *written = false;
                     *written = *written && file->flush();
-                    const UrlResponse response = ResponseOf(reply);
+                    const UrlResponse response = ResponseOf(reply, *expired);
                     reply->deleteLater();
                     const QString path = *written ? file->fileName() : QString();
                     file->close();
@@ -177,6 +216,12 @@ void UrlSession::downloadTask(QNetworkRequest request, const QString& directory,
     });
     if (!submitted && completion)
         completion(ClosedResponse(), QString());
+}
+
+void UrlSession::SetTotalTimeout(QNetworkRequest& request, std::chrono::milliseconds limit)
+{
+    // At least a millisecond: zero would mean no limit.
+    request.setAttribute(TotalTimeoutAttribute, QVariant::fromValue<qint64>(std::max<qint64>(limit.count(), 1)));
 }
 
 UrlResponse UrlSession::send(QNetworkRequest request, const QByteArray& method, const QByteArray& body)

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace zuvo {
@@ -36,7 +37,13 @@ public:
     using Completion = std::function<void(const UrlResponse&)>;
 
     // The request time-out used when a request sets none, in milliseconds.
+    // It bounds a silence, not the whole transfer.
     static constexpr int DefaultTimeoutMs = 60000;
+
+    // Bounds the whole of a request, however the bytes arrive (a peer that
+    // trickles them never trips the inactivity time-out). A request past it
+    // is aborted and fails with TimeoutError, a transport failure.
+    static void SetTotalTimeout(QNetworkRequest& request, std::chrono::milliseconds limit);
 
     static UrlSession& shared();
 
@@ -48,6 +55,10 @@ public:
     // has not moved away is deleted once it returns.
     using DownloadCompletion = std::function<void(const UrlResponse&, const QString& file)>;
     void downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion);
+    // A request carrying an "Authorization" header follows a redirect only
+    // to its own scheme, host and port, so the credential never reaches
+    // another origin; a request that asks for no redirects keeps that.
+    //
     // Sends and waits for the answer. Must not be called on the network thread.
     UrlResponse send(QNetworkRequest request, const QByteArray& method, const QByteArray& body = {});
 

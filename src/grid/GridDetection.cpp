@@ -37,11 +37,26 @@ struct Rect {
 
 // Division by a zero extent is deliberate: a positive overlap with a shape of
 // no width counts (+inf), touching it does not (NaN).
+//
+// The test is not symmetric for degenerate records: std::max and std::min
+// return their first argument on a tie (+0 against -0) and against a NaN,
+// so the order of a and b can change the answer. A shape's set of
+// overlapping shapes is always taken with the shape itself first.
 bool AreOverlapping(const AxisSpan& a, const AxisSpan& b)
 {
     const float start = std::max(a.start, b.start);
     const float end = std::min(a.start + a.extent, b.start + b.extent);
     return (end - start) / std::min(a.extent, b.extent) > OverlapShare;
+}
+
+// Whether the order of a test with this shape can matter at all: two
+// non-zero numbers that compare equal are the same number, so without a
+// zero or a NaN among its start, end and extent a shape's tests come out
+// the same both ways.
+bool OrderMayMatter(const AxisSpan& s)
+{
+    const float end = s.start + s.extent;
+    return s.start == 0 || end == 0 || s.extent == 0 || std::isnan(s.start) || std::isnan(end) || std::isnan(s.extent);
 }
 
 bool IsInside(const Rect& a, const Rect& b, InsideType mode)
@@ -78,10 +93,31 @@ std::vector<std::vector<std::size_t>> ClustersBySameOverlaps(const std::vector<A
             }
         }
     }
+    // That took each pair's test as the same both ways. Where it may not be,
+    // the later shape's set is corrected with the test in its own order.
+    std::vector<char> orderMayMatter(n);
+    std::vector<std::size_t> degenerate;
+    for (std::size_t i = 0; i < n; ++i) {
+        orderMayMatter[i] = OrderMayMatter(spans[i]);
+        if (orderMayMatter[i])
+            degenerate.push_back(i);
+    }
+    for (std::size_t d : degenerate) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k == d || (orderMayMatter[k] && k < d))
+                continue; // the pair is done from k's side
+            const std::size_t i = std::min(d, k), j = std::max(d, k);
+            const bool forward = AreOverlapping(spans[i], spans[j]);
+            const bool backward = AreOverlapping(spans[j], spans[i]);
+            if (forward != backward)
+                summary[j] += backward ? tag[i] : 0 - tag[i];
+        }
+    }
 
     auto sameOverlaps = [&](std::size_t a, std::size_t b) {
-        // Each is in the other's set, so they must overlap each other.
-        if (!AreOverlapping(spans[a], spans[b]))
+        // Each is in the other's set, so each overlaps the other, in its
+        // own order.
+        if (!AreOverlapping(spans[a], spans[b]) || !AreOverlapping(spans[b], spans[a]))
             return false;
         for (std::size_t k = 0; k < n; ++k) {
             if (k != a && k != b && AreOverlapping(spans[a], spans[k]) != AreOverlapping(spans[b], spans[k]))

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -22,6 +23,7 @@ struct Monitor {
     MonitorRank rank = MonitorRank::Normal;
     EventMonitor::KeyDownHandler keyDown;
     EventMonitor::ScrollWheelHandler scrollWheel;
+    EventMonitor::MouseDownHandler mouseDown;
     bool removed = false;
 };
 
@@ -91,12 +93,30 @@ struct Sighting {
     }
 };
 
+struct MouseSignature {
+    QPointF globalPosition;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+    quint64 timestamp;
+
+    explicit MouseSignature(const QMouseEvent& e)
+        : globalPosition(e.globalPosition()), button(e.button()), buttons(e.buttons()), modifiers(e.modifiers()),
+          timestamp(e.timestamp())
+    {
+    }
+    friend bool operator==(const MouseSignature&, const MouseSignature&) = default;
+};
+
 struct HubState {
     std::vector<std::shared_ptr<Monitor>> monitors;
     quint64 nextId = 1;
     QPointer<QObject> filter;
     Sighting<KeySignature> lastKey;
     Sighting<WheelSignature> lastWheel;
+    Sighting<MouseSignature> lastMouseDown;
+    // A swallowed press: its release is swallowed too.
+    bool swallowRelease = false;
     // The decision taken on a shortcut check, waiting for its key press.
     std::optional<std::pair<KeySignature, MonitorResult>> pendingPress;
 };
@@ -157,6 +177,7 @@ MonitorResult RunMonitors(bool (*wanted)(const Monitor&), Call call)
 
 bool IsKeyDownMonitor(const Monitor& m) { return static_cast<bool>(m.keyDown); }
 bool IsScrollWheelMonitor(const Monitor& m) { return static_cast<bool>(m.scrollWheel); }
+bool IsMouseDownMonitor(const Monitor& m) { return static_cast<bool>(m.mouseDown); }
 
 bool Apply(MonitorResult decision, QEvent* event)
 {
@@ -234,6 +255,37 @@ bool OnWheel(QObject* receiver, QWheelEvent* event)
     return Apply(decision, event);
 }
 
+bool OnMouseDown(QObject* receiver, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    HubState& state = State();
+    const MouseSignature signature(*event);
+    if (state.lastMouseDown.continuedBy(receiver, event->type(), signature))
+        return Apply(state.lastMouseDown.decision, event);
+
+    const MouseDownEvent press{*event, TopLevelWindowOf(receiver)};
+    const MonitorResult decision =
+        RunMonitors(IsMouseDownMonitor, [&](const Monitor& m) { return m.mouseDown(press); });
+    state.lastMouseDown.type = event->type();
+    state.lastMouseDown.signature = signature;
+    state.lastMouseDown.receiver = receiver;
+    state.lastMouseDown.decision = decision;
+    state.swallowRelease = decision == MonitorResult::Swallow;
+    return Apply(decision, event);
+}
+
+bool OnMouseUp(QMouseEvent* event)
+{
+    HubState& state = State();
+    if (!state.swallowRelease || event->button() != Qt::LeftButton)
+        return false;
+    // Every delivery of the release (and of a double click), until the next
+    // press.
+    event->accept();
+    return true;
+}
+
 class HubFilter : public QObject {
 public:
     using QObject::QObject;
@@ -243,7 +295,7 @@ protected:
     {
         // A press whose shortcut check was swallowed by a monitor that is
         // gone since is swallowed all the same.
-        if (State().monitors.empty() && !State().pendingPress)
+        if (State().monitors.empty() && !State().pendingPress && !State().swallowRelease)
             return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -256,6 +308,12 @@ protected:
             return false;
         case QEvent::Wheel:
             return OnWheel(receiver, static_cast<QWheelEvent*>(event));
+        case QEvent::MouseButtonPress:
+            return OnMouseDown(receiver, static_cast<QMouseEvent*>(event));
+        // The double click follows the second press and shares its fate.
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return OnMouseUp(static_cast<QMouseEvent*>(event));
         default:
             return false;
         }
@@ -293,6 +351,15 @@ EventMonitor::Handle EventMonitor::AddLocalScrollWheelMonitor(ScrollWheelHandler
         return {};
     auto monitor = std::make_shared<Monitor>();
     monitor->scrollWheel = std::move(handler);
+    return Handle(Add(std::move(monitor)));
+}
+
+EventMonitor::Handle EventMonitor::AddLocalLeftMouseDownMonitor(MouseDownHandler handler)
+{
+    if (!handler)
+        return {};
+    auto monitor = std::make_shared<Monitor>();
+    monitor->mouseDown = std::move(handler);
     return Handle(Add(std::move(monitor)));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QMouseEvent;
 class QWheelEvent;
 class QWidget;
 class QWindow;
@@ -33,6 +34,14 @@ struct ScrollWheelEvent {
     QWindow* window = nullptr; // the top-level window the event belongs to
 };
 
+// A press of the left mouse button, shown to the left-mouse-down monitors
+// once, however many widgets it then travels through. Swallowing it also
+// swallows the release that ends it.
+struct MouseDownEvent {
+    const QMouseEvent& event;
+    QWindow* window = nullptr; // the top-level window the press was made in
+};
+
 // Where a monitor runs among the others. The window key monitor of the tool
 // windows runs early, so that a window on screen has its Escape, Return and
 // arrow keys before any other monitor (the shortcuts among them) sees them.
@@ -47,6 +56,7 @@ class EventMonitor {
 public:
     using KeyDownHandler = std::function<MonitorResult(const KeyDownEvent&)>;
     using ScrollWheelHandler = std::function<MonitorResult(const ScrollWheelEvent&)>;
+    using MouseDownHandler = std::function<MonitorResult(const MouseDownEvent&)>;
 
     // Identifies an added monitor; an empty handle identifies none.
     class Handle {
@@ -65,6 +75,7 @@ public:
 
     static Handle AddLocalKeyDownMonitor(KeyDownHandler handler, MonitorRank rank = MonitorRank::Normal);
     static Handle AddLocalScrollWheelMonitor(ScrollWheelHandler handler);
+    static Handle AddLocalLeftMouseDownMonitor(MouseDownHandler handler);
     // Removes the monitor and empties the handle. A monitor removed while an
     // event is being shown to the monitors does not see that event any more.
     // An empty or already removed handle changes nothing.

@@ -2,7 +2,9 @@
 #include "GridSupport.h"
 #include "SearchBarRows.h"
 
+#include <limits>
 #include <ostream>
+#include <string>
 
 using namespace zuvo::test;
 
@@ -474,6 +476,56 @@ TEST(GetColsOrRowsFromShapes, ColumnsWhenTheFlagIsZero)
     ASSERT_EQ(group(array.data(), sizes.data(), 4, 0), 2);
     EXPECT_EQ(IdsOf(array, 4), (std::vector<int32_t>{1, 3, 2, 4}));
 }
+
+// Degenerate records as the macro code may send them: whether two shapes
+// overlap can depend on which comes first, and each shape's set of
+// overlapping shapes is taken in its own order.
+struct DegenerateCase {
+    const char* name;
+    std::vector<ShapeModelStruct> records;
+    std::vector<int32_t> ids;   // the records as written back
+    std::vector<int32_t> sizes; // per column
+};
+
+std::ostream& operator<<(std::ostream& out, const DegenerateCase& c)
+{
+    return out << c.name;
+}
+
+class DegenerateColumns : public ::testing::TestWithParam<DegenerateCase> {};
+
+TEST_P(DegenerateColumns, GroupEveryShapeByItsOwnSet)
+{
+    auto group = ZUVO_EXPORT_FN(GetColsOrRowsFromShapes);
+    const DegenerateCase& c = GetParam();
+    auto array = HostArray(c.records);
+    GuardedBuffer<int32_t> sizes(c.records.size());
+    ASSERT_EQ(group(array.data(), sizes.data(), static_cast<int32_t>(c.records.size()), 0),
+              static_cast<int32_t>(c.sizes.size()));
+    EXPECT_EQ(IdsOf(array, c.ids.size()), c.ids);
+    for (std::size_t i = 0; i < c.sizes.size(); ++i)
+        EXPECT_EQ(sizes[i], c.sizes[i]) << "column " << i;
+    EXPECT_TRUE(sizes.guardIntact());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DegenerateColumns,
+    ::testing::Values(
+        // Widths of zero with either sign: 1 and 3 overlap every shape in
+        // their own order, 2 none; 2 lies within 1 and 3.
+        DegenerateCase{"SignedZeroWidths",
+                       {Rec(1, 10, 0, -0.0f, 50), Rec(2, 100, 0, +0.0f, 50), Rec(3, 200, 0, -0.0f, 50),
+                        Rec(4, 1000, 0, 100, 50)},
+                       {2, 1, 3, 4},
+                       {3, 1}},
+        // A NaN left: the others count it as overlapping in their order, it
+        // counts none. Its column comes last.
+        DegenerateCase{"NaNLeft",
+                       {Rec(1, 0, 0, 100, 50), Rec(2, std::numeric_limits<float>::quiet_NaN(), 0, 100, 50),
+                        Rec(3, 60, 0, 140, 50), Rec(4, 1000, 0, 100, 50)},
+                       {1, 3, 4, 2},
+                       {2, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GetColsOrRowsFromShapes, RejectsWithoutWriting)
 {

@@ -1,5 +1,6 @@
 #include "GridFixtures.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,6 +34,27 @@ ShapeList Grid(int rows, const std::vector<int>& perRow, float originX = 0, floa
     return shapes;
 }
 
+// Four shapes on one axis, the other axis 0 and 50 across. Rows swap the
+// two axes.
+ShapeList OnAxis(bool rows, const std::vector<std::pair<float, float>>& spans)
+{
+    ShapeList shapes;
+    int32_t id = 1;
+    for (const auto& [start, extent] : spans)
+        shapes.push_back(rows ? Box(id++, 0, start, 50, extent) : Box(id++, start, 0, extent, 50));
+    return shapes;
+}
+
+ShapeList SignedZeroExtents(bool rows)
+{
+    return OnAxis(rows, {{10, -0.0f}, {100, +0.0f}, {200, -0.0f}, {1000, 100}});
+}
+
+ShapeList NaNStart(bool rows)
+{
+    return OnAxis(rows, {{0, 100}, {std::numeric_limits<float>::quiet_NaN(), 100}, {60, 140}, {1000, 100}});
+}
+
 class Detection : public ::testing::TestWithParam<DetectionCase> {};
 
 TEST_P(Detection, FindsTheExpectedGroupsInOrder)
@@ -42,8 +64,11 @@ TEST_P(Detection, FindsTheExpectedGroupsInOrder)
     for (const auto& s : shapes)
         before.push_back(FrameOf(*s));
     EXPECT_EQ(Ids(SmartHelper::GetColsFromShapes(shapes, GetParam().rows)), GetParam().expected);
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        EXPECT_EQ(FrameOf(*shapes[i]), before[i]) << "detection changed shape " << i;
+    // Bit for bit: a NaN or the sign of a zero counts too.
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Frame after = FrameOf(*shapes[i]);
+        EXPECT_EQ(std::memcmp(&after, &before[i], sizeof(Frame)), 0) << "detection changed shape " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                                            Group(10, {Box(11, 150, 70, 40, 50), Box(12, 210, 70, 40, 50)}),
                                            Box(3, 0, 70, 100, 50)};
                       },
-                      false, {{1, 3}, {2, 10}}}),
+                      false, {{1, 3}, {2, 10}}},
+        // Degenerate records, where the overlap test of a pair depends on
+        // which shape comes first: a zero extent of either sign takes the
+        // first operand's sign on a tie, a NaN start or end yields to the
+        // first operand. Each shape's own order decides its set.
+        DetectionCase{"SignedZeroWidths", [] { return SignedZeroExtents(false); }, false, {{2, 1, 3}, {4}}},
+        DetectionCase{"SignedZeroHeights", [] { return SignedZeroExtents(true); }, true, {{2, 1, 3}, {4}}},
+        // Shape 2's set is itself alone; shapes 1 and 3 both count it in
+        // theirs, and shape 4 does too. The column of the NaN record sorts
+        // after every number.
+        DetectionCase{"NaNLeft", [] { return NaNStart(false); }, false, {{1, 3}, {4}, {2}}},
+        DetectionCase{"NaNTop", [] { return NaNStart(true); }, true, {{1, 3}, {4}, {2}}}),
     [](const ::testing::TestParamInfo<DetectionCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Detection, LargeGridGivesTheSameAnswerAsASmallOne)

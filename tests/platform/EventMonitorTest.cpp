@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -44,6 +45,20 @@ protected:
         ++wheels;
         event->ignore();
     }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->ignore();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        ++releases;
+        event->ignore();
+    }
+
+public:
+    int presses = 0;
+    int releases = 0;
 };
 
 // A program window: a counting frame around a counting child that has the
@@ -312,6 +327,39 @@ TEST_F(Monitors, ASwallowedWheelTurnReachesNoWidget)
     ScrollWheel(program.child, QPoint(0, 120));
     EXPECT_EQ(program.child->wheels, 0);
     EXPECT_EQ(program.frame->wheels, 0);
+}
+
+TEST_F(Monitors, ALeftMouseDownMonitorSeesEachPressOnce)
+{
+    ProgramWindow program;
+    int seen = 0;
+    QWindow* window = nullptr;
+    keep(EventMonitor::AddLocalLeftMouseDownMonitor([&](const MouseDownEvent& e) {
+        ++seen;
+        window = e.window;
+        return MonitorResult::Pass;
+    }));
+    Click(program.child);
+    Click(program.child);
+    QTest::mouseClick(program.child, Qt::RightButton);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(window, program.window.windowHandle());
+    // Both travelled on to the frame: the monitor saw them once all the same.
+    EXPECT_EQ(program.child->presses, 3);
+    EXPECT_EQ(program.frame->presses, 3);
+}
+
+TEST_F(Monitors, ASwallowedPressAndItsReleaseReachNoWidget)
+{
+    ProgramWindow program;
+    keep(EventMonitor::AddLocalLeftMouseDownMonitor([](const MouseDownEvent&) { return MonitorResult::Swallow; }));
+    Click(program.child);
+    EXPECT_EQ(program.child->presses, 0);
+    EXPECT_EQ(program.child->releases, 0);
+    EventMonitor::RemoveMonitor(handles.back());
+    Click(program.child);
+    EXPECT_EQ(program.child->presses, 1);
+    EXPECT_EQ(program.child->releases, 1);
 }
 
 TEST_F(Monitors, TheFilterIsInstalledOnce)

@@ -96,6 +96,7 @@ FakeBackend::FakeBackend()
     addUpdateRoutes();
     identityProvider = std::make_unique<IdentityProvider>(*this, *http);
     addReleaseNotesRoutes();
+    addRedirectRoutes();
 }
 
 FakeBackend::~FakeBackend()
@@ -112,6 +113,11 @@ int FakeBackend::start(const std::string& host, int port)
     // The socket listens from here on; connections queue until the accept
     // loop runs.
     serveThread = std::thread([this] { http->listen_after_bind(); });
+    // A stop() before the accept loop runs would be lost and the loop would
+    // then never end: return only once it runs.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!http->is_running() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return boundPort;
 }
 
@@ -257,6 +263,27 @@ void FakeBackend::addLoggingRoutes()
         }
         res.status = 200;
     });
+}
+
+void FakeBackend::setRedirect(const std::string& location, int status)
+{
+    std::lock_guard lock(mutex);
+    redirectLocation = location;
+    redirectStatus = status;
+}
+
+void FakeBackend::addRedirectRoutes()
+{
+    auto redirect = [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        if (redirectLocation.empty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_redirect(redirectLocation, redirectStatus);
+    };
+    http->Get("/api/Redirect", redirect);
+    http->Post("/api/Redirect", redirect);
 }
 
 void FakeBackend::addReleaseNotesRoutes()

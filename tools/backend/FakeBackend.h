@@ -67,6 +67,11 @@ public:
     // Logging requests waiting unanswered right now.
     int heldLoggingRequests() const;
 
+    // "/api/Redirect" (GET or POST) answers with status and "Location:
+    // location"; 404 while no location is set. Where the redirect leads is
+    // the test's choice, never the request's.
+    void setRedirect(const std::string& location, int status = 302);
+
     // The identity service ("/tfp/<tenant>/<policy>/oauth2/v2.0/...").
     IdentityProvider& identity();
 
@@ -98,6 +103,7 @@ private:
     void addUpdateRoutes();
 
     void addReleaseNotesRoutes();
+    void addRedirectRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;
@@ -119,6 +125,8 @@ private:
     int installerStatus = 200;
     std::string installerBytes = "zuvo installer package";
     bool installerCutShort = false;
+    std::string redirectLocation;
+    int redirectStatus = 302;
     std::unique_ptr<IdentityProvider> identityProvider;
 };
 

@@ -78,6 +78,8 @@ void OAuthError(httplib::Response& res, const std::string& error, const std::str
     res.set_content(nlohmann::json{{"error", error}, {"error_description", description}}.dump(), "application/json");
 }
 
+constexpr const char* DefaultSubject = "00000000-0000-4000-8000-00000000ada1";
+
 const nlohmann::json DefaultUser = {
     {"name", "Ada Lovelace"},
     {"given_name", "Ada"},
@@ -186,10 +188,10 @@ IdentityProvider::IdentityProvider(FakeBackend& backend, httplib::Server& server
                 OAuthError(res, "invalid_grant", "AADB2C90183: The supplied code_verifier is invalid.");
                 return;
             }
-            res.set_content(issueTokens(transaction.tenant, {transaction.policy, transaction.clientId, transaction.scope},
-                                        transaction.nonce, true)
-                                .dump(),
-                            "application/json");
+            sendTokenReply(res,
+                           issueTokens(transaction.tenant, {transaction.policy, transaction.clientId, transaction.scope},
+                                       transaction.nonce, true),
+                           std::string());
             return;
         }
         if (grantType == "refresh_token") {
@@ -201,12 +203,41 @@ IdentityProvider::IdentityProvider(FakeBackend& backend, httplib::Server& server
             }
             // Rotating: the old refresh token is spent.
             const Grant grant = it->second;
-            refreshTokens.erase(it);
-            res.set_content(issueTokens(tenant, grant, std::string(), !omitIdTokenOnRefresh).dump(), "application/json");
+            sendTokenReply(res, issueTokens(tenant, grant, std::string(), !omitIdTokenOnRefresh), it->first);
             return;
         }
         OAuthError(res, "unsupported_grant_type", "AADB2C90086: The supplied grant_type is not supported.");
     });
+}
+
+void IdentityProvider::sendTokenReply(httplib::Response& res, const nlohmann::json& reply,
+                                      const std::string& spentRefreshToken)
+{
+    const std::string body = reply.dump();
+    if (trickleInterval.count() == 0) {
+        if (!spentRefreshToken.empty())
+            refreshTokens.erase(spentRefreshToken);
+        res.set_content(body, "application/json");
+        return;
+    }
+    const auto interval = trickleInterval;
+    res.set_content_provider(
+        body.size(), "application/json",
+        [this, body, interval, spentRefreshToken](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (!sink.write(body.data() + offset, 1)) {
+                std::lock_guard lock(mutex);
+                ++trickleAbandonedCount;
+                return false;
+            }
+            if (offset + 1 == body.size()) {
+                std::lock_guard lock(mutex);
+                if (!spentRefreshToken.empty())
+                    refreshTokens.erase(spentRefreshToken);
+                return true;
+            }
+            backend.interruptibleSleep(interval);
+            return true;
+        });
 }
 
 std::string IdentityProvider::finish(const Transaction& transaction, Outcome outcome)
@@ -239,7 +270,7 @@ std::string IdentityProvider::idToken(const std::string& tenant, const Grant& gr
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     nlohmann::json claims = {
         {"iss", backend.baseUrl() + "/tfp/" + tenant + "/" + grant.policy + "/v2.0/"},
-        {"sub", "00000000-0000-4000-8000-00000000ada1"},
+        {"sub", DefaultSubject},
         {"aud", grant.clientId},
         {"iat", now},
         {"nbf", now},
@@ -260,8 +291,10 @@ nlohmann::json IdentityProvider::issueTokens(const std::string& tenant, const Gr
 {
     const std::string refreshToken = RandomToken("rt-");
     refreshTokens[refreshToken] = grant;
+    const std::string accessToken = RandomToken("at-");
+    accessTokenSubjects[accessToken] = userClaims.value("sub", std::string(DefaultSubject));
     nlohmann::json reply = {
-        {"access_token", RandomToken("at-")},
+        {"access_token", accessToken},
         {"token_type", "Bearer"},
         {"expires_in", tokenLifetime.count()},
         {"refresh_token", refreshToken},
@@ -332,6 +365,25 @@ void IdentityProvider::revokeRefreshTokens()
 {
     std::lock_guard lock(mutex);
     refreshTokens.clear();
+}
+
+void IdentityProvider::setTokenTrickle(std::chrono::milliseconds interval)
+{
+    std::lock_guard lock(mutex);
+    trickleInterval = interval;
+}
+
+int IdentityProvider::tricklesAbandoned() const
+{
+    std::lock_guard lock(mutex);
+    return trickleAbandonedCount;
+}
+
+std::string IdentityProvider::subjectOf(const std::string& accessToken) const
+{
+    std::lock_guard lock(mutex);
+    auto it = accessTokenSubjects.find(accessToken);
+    return it == accessTokenSubjects.end() ? std::string() : it->second;
 }
 
 int IdentityProvider::tokenRequestsReceived() const

@@ -10,6 +10,7 @@
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace zuvo::backend {
@@ -56,6 +57,16 @@ public:
     void setTokenError(int status, const std::string& error);
     // Every refresh token issued so far stops working.
     void revokeRefreshTokens();
+    // Token replies go out one byte per interval behind their full length,
+    // each byte soon enough for any inactivity time-out; a zero interval
+    // answers at once again. A refresh token is spent only once the whole
+    // reply has gone out.
+    void setTokenTrickle(std::chrono::milliseconds interval);
+    // Trickled replies whose client hung up before the last byte.
+    int tricklesAbandoned() const;
+    // The subject ("sub") of the user an access token was issued to; "" for
+    // a token this service never issued.
+    std::string subjectOf(const std::string& accessToken) const;
 
     // Token requests that have arrived, answered or not.
     int tokenRequestsReceived() const;
@@ -84,6 +95,9 @@ private:
     };
 
     std::string finish(const Transaction& transaction, Outcome outcome);
+    // Sends a token reply, trickled when asked; spentRefreshToken (if any)
+    // is forgotten once the reply has gone out whole. Called with mutex held.
+    void sendTokenReply(httplib::Response& res, const nlohmann::json& reply, const std::string& spentRefreshToken);
     std::string idToken(const std::string& tenant, const Grant& grant, const std::string& nonce);
     nlohmann::json issueTokens(const std::string& tenant, const Grant& grant, const std::string& nonce, bool withIdToken);
 
@@ -105,6 +119,9 @@ private:
     int tokenRequestCount = 0;
     int codeGrantCount = 0;
     int refreshGrantCount = 0;
+    std::chrono::milliseconds trickleInterval{0};
+    int trickleAbandonedCount = 0;
+    std::map<std::string, std::string> accessTokenSubjects;
     std::vector<std::string> policies;
 };
 
