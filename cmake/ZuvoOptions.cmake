@@ -5,6 +5,7 @@ option(ZUVO_WERROR "Treat compiler warnings as errors" OFF)
 option(ZUVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ZUVO_BUILD_TESTS "Build the test suites" ON)
 option(ZUVO_BUILD_BENCH "Build the benchmarks" ON)
+option(ZUVO_BUILD_TOOLS "Build zuvo-host and zuvo-backend (always with the tests)" OFF)
 option(ZUVO_CCACHE "Compile through ccache when it is installed" ON)
 
 set(ZUVO_SERVER "Production" CACHE STRING "Server environment: Production, Staging or Development")
@@ -47,6 +48,30 @@ set(ZUVO_B2C_LOGIN_SUFFIX "login.zuvo.example" CACHE STRING "Host suffix of the 
 set(ZUVO_CLIENT_ID "3f1c2a9e-7b4d-4e8a-9c51-2d6f0b8e4a17" CACHE STRING "Application (client) id at the identity service")
 # The installer package, fetched over https only.
 set(ZUVO_UPDATE_URL "https://www.zuvo.example/macos/zuvoInstaller.pkg" CACHE STRING "Address of the installer package")
+
+# The settings above reach the code through one configured header,
+# core/BuildConfig.h in the build tree. zuvo_configure_build_config writes it
+# into a folder of the caller's choice, with NAME=VALUE overrides (a test of
+# another environment's settings).
+if(ZUVO_SERVER STREQUAL "Production")
+  set(ZUVO_SERVER_TYPE 0)
+elseif(ZUVO_SERVER STREQUAL "Staging")
+  set(ZUVO_SERVER_TYPE 1)
+else()
+  set(ZUVO_SERVER_TYPE 2)
+endif()
+function(zuvo_configure_build_config folder)
+  foreach(_override IN LISTS ARGN)
+    string(FIND "${_override}" "=" _eq)
+    string(SUBSTRING "${_override}" 0 ${_eq} _name)
+    math(EXPR _eq "${_eq} + 1")
+    string(SUBSTRING "${_override}" ${_eq} -1 _value)
+    set(${_name} "${_value}")
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildConfig.h.in ${folder}/core/BuildConfig.h @ONLY)
+endfunction()
+set(ZUVO_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+zuvo_configure_build_config(${ZUVO_GENERATED_DIR})
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 if(ZUVO_WERROR)

@@ -108,6 +108,25 @@ typedef struct SearchbarItemPtrsStruct {
     ZuvoChar* ImgUrlPtr; /* never read or written through */
 } SearchbarItemPtrsStruct;
 
+/* One use of a font family in the presentation (32 bytes apart in an array). */
+typedef struct EditFontsFontVBAStruct {
+    const ZuvoChar* fontNamePtr; /* the family name, ended by a 0 unit */
+    int32_t fontNameCount;       /* not read: the name ends at its 0 unit */
+    int32_t slideIndex;          /* the slide holding the use, from 1 (uses on slides) */
+    int32_t masterIndex;         /* the master holding the use (uses on masters and layouts) */
+    int32_t layoutIndex;         /* its layout, or -1 and -2 for the master itself */
+    VbaBool isMasterOrLayout;
+    VbaBool isChart;
+    VbaBool isComplexFont;       /* used as a complex-script font */
+} EditFontsFontVBAStruct;
+
+/* The master and layout of one slide (16 bytes apart in an array). */
+typedef struct SlideMasterLayoutVBATuple {
+    int32_t slideIndex;
+    int32_t masterIndex;
+    int32_t layoutIndex;
+    VbaBool MasterShapesShown;
+} SlideMasterLayoutVBATuple;
 /* One occurrence of a colour in the presentation, for Edit Colors. */
 typedef struct EditColorsColorStruct {
     int32_t rgb;        /* 0x00RRGGBB; the top byte is carried, not read */
@@ -420,6 +439,20 @@ ZUVO_API int32_t GetFavFeaturesLength(int32_t* lengths, int32_t capacity);
  * written) for a null array or buffer. */
 ZUVO_API int32_t GetFavFeatures(ZuvoChar* const* buffers, int32_t capacity);
 
+/* Length then fetch, step 1: measures the installed font families (no empty
+ * names) and, with capacity at least their number n, writes the length of
+ * each (UTF-16 units) into lengths[0..n-1]. Returns n; with a smaller
+ * capacity writes nothing. -1 (nothing written) for a null array or a
+ * negative capacity. */
+ZUVO_API int32_t GetFontFamiliesLength(int32_t* lengths, int32_t capacity);
+
+/* Length then fetch, step 2: copies the families that the last
+ * GetFontFamiliesLength measured (measured now if none was) into buffers[i]
+ * (UTF-16 units, no terminator) when capacity is at least their number n.
+ * Returns n; with a smaller capacity writes nothing. -1 (nothing written) for
+ * a null array, a null buffer among the first n or a negative capacity. */
+ZUVO_API int32_t GetFontFamilies(ZuvoChar* const* buffers, int32_t capacity);
+
 /* ------------------------------------------------------------------------
  * Table rows and columns
  * ------------------------------------------------------------------------ */
@@ -678,6 +711,23 @@ ZUVO_API void closeInstallerLoader(void);
  * lets the call that opened it return. */
 ZUVO_API void closeAllWindows(void);
 
+/* Hands over to the macro code's uninstaller; called on the main thread
+ * while the settings window waits for it. */
+typedef void (*ZuvoUninstallHandler)(void);
+
+/* Opens the modal "Settings" window on the tab tagged selectedIndex (0
+ * "General", 1 "Fav Features", 2 "Application"; any other index opens
+ * "General") and returns once it has closed. The window edits a copy of the
+ * settings as stored in the settings file: Save (or Return) stores the
+ * switches, the anchor shape and the favourites, Reset Defaults stores every
+ * setting's default, and every other close (Cancel, Escape, the close button,
+ * closeAllWindows) re-reads the file and stores nothing. The anchor choice
+ * is stored the moment it is made. "Uninstall" on the Application tab calls
+ * uninstallHandler once per press, before the press ends; a null handler
+ * makes it do nothing. Returns at once, showing nothing, before
+ * InitializeAddin in a process without an application object. */
+ZUVO_API void ShowSettings(int32_t selectedIndex, ZuvoUninstallHandler uninstallHandler);
+
 /* ------------------------------------------------------------------------
  * Feature windows with their own data
  * ------------------------------------------------------------------------ */
@@ -689,6 +739,82 @@ ZUVO_API void closeAllWindows(void);
  * border. An existing file of that name is replaced. */
 ZUVO_API void getImageFromColor(int32_t control);
 
+
+/* ------------------------------------------------------------------------
+ * Multi-selection mode
+ * ------------------------------------------------------------------------ */
+
+/* The host's clear-all callback (kept, never called: "Clear All Selection"
+ * reports -1 through the remove callback). */
+typedef void (*ZuvoMultiSelectClearAll)(void);
+/* The host's remove callback: the position of the entry in the list sent
+ * last, counted from 0, or -1 for every entry. */
+typedef void (*ZuvoMultiSelectRemove)(int32_t position);
+
+/* The presentation whose multi-selection pane is opened, and the host's
+ * callbacks, which must stay callable until the next showMultiSelection. */
+typedef struct vbaMultiSelectionModel {
+    ZuvoMultiSelectClearAll clearAllPtr; /* may be null */
+    ZuvoMultiSelectRemove removeSelectedPtr;
+    const ZuvoChar* presentationName; /* zero-terminated */
+} vbaMultiSelectionModel;
+
+/* One entry of the host's multi-selection list. */
+typedef struct ShapeInfoVBA {
+    int32_t shapeId;
+    const ZuvoChar* name; /* zero-terminated */
+    int32_t slideNumber;
+} ShapeInfoVBA;
+
+/* Turns the mode on for the presentation and shows a new, empty pane at the
+ * screen's right edge; a pane shown before closes. The search bar then sees
+ * the mode under the name without folder and extension. A null record, name
+ * or remove callback, or no window system: nothing happens. */
+ZUVO_API void showMultiSelection(const vbaMultiSelectionModel* model);
+
+/* Turns the mode off and closes the pane. */
+ZUVO_API void closeMultiSelection(void);
+
+/* Replaces the pane's rows with count entries, when presName was ever
+ * activated (exactly, case included). Everything is copied before the call
+ * returns. A null name, a negative count, a null array with a count above 0
+ * or an entry without a name: nothing happens. */
+ZUVO_API void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t count, const ZuvoChar* presName);
+
+
+
+/* Opens the modal Edit Fonts window over the presentation's font uses and the
+ * master and layout of every slide, and returns once it has closed: the
+ * number of families to replace (0 when closed without Apply, with nothing
+ * ticked or without a new family, and when no window can be shown). Each
+ * call first drops the result an earlier call parked; a result with at least
+ * one family is parked for 60 seconds for EditFontsGetResult. -1 (no window)
+ * when either count is 0 or below, or an array or a font name is null. */
+ZUVO_API int32_t ShowEditFonts(int32_t curSlide, int32_t slideCount, const EditFontsFontVBAStruct* fonts,
+                               int32_t fontCount, const SlideMasterLayoutVBATuple* slideLayouts,
+                               int32_t slideLayoutCount);
+
+/* Writes the parked Edit Fonts result: the first and last slide, the options
+ * (1 masters and layouts, 2 charts, 4 complex-script fonts only), the new
+ * family into newFont and each family to replace into fontsChanged[i]
+ * (UTF-16 units, no terminator). Returns 0 and keeps the result for another
+ * fetch. -1 (nothing written, the result kept) when nothing is parked, a
+ * pointer or buffer is null, or count is 1 or more but below the number of
+ * families; a count of 0 or below is not read. */
+ZUVO_API int32_t EditFontsGetResult(int32_t* fromSlide, int32_t* toSlide, int32_t* preferences, ZuvoChar* newFont,
+                                    ZuvoChar* const* fontsChanged, int32_t count);
+
+/* Receives each change made in the Edit Margins window: the value that
+ * changed in its place (margins in inches), -1 in the five others. */
+typedef void (*ZuvoEditMarginsHandler)(double left, double right, double top, double bottom, double line,
+                                       double chr);
+
+/* Opens a new Edit Margins window over the text margins (points, shown in
+ * inches), line spacing and character spacing, and returns at once; the
+ * window reports every change to handler. Opens nothing for a null handler
+ * or when no window can be shown. */
+ZUVO_API void EditMargins(double left, double right, double top, double bottom, double line, double chr,
+                          ZuvoEditMarginsHandler handler);
 /* Edit Colors, calculate then fetch. Shows the modal window over the arrCount
  * colour occurrences (grouped by their low 24 bits), with selectedColor
  * (0x00RRGGBB) as the new colour and the 10 theme colours (0x00RRGGBB) of
@@ -780,6 +906,30 @@ ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelSt
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
 
+ZUVO_STATIC_ASSERT(sizeof(vbaMultiSelectionModel) == 24, "vbaMultiSelectionModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaMultiSelectionModel) == 8, "vbaMultiSelectionModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(vbaMultiSelectionModel, removeSelectedPtr) == 8, "vbaMultiSelectionModel.removeSelectedPtr");
+ZUVO_STATIC_ASSERT(offsetof(vbaMultiSelectionModel, presentationName) == 16, "vbaMultiSelectionModel.presentationName");
+ZUVO_STATIC_ASSERT(sizeof(ShapeInfoVBA) == 24, "ShapeInfoVBA");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(ShapeInfoVBA) == 8, "ShapeInfoVBA alignment");
+ZUVO_STATIC_ASSERT(offsetof(ShapeInfoVBA, name) == 8, "ShapeInfoVBA.name");
+ZUVO_STATIC_ASSERT(offsetof(ShapeInfoVBA, slideNumber) == 16, "ShapeInfoVBA.slideNumber");
+
+
+ZUVO_STATIC_ASSERT(sizeof(EditFontsFontVBAStruct) == 32, "EditFontsFontVBAStruct stride");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(EditFontsFontVBAStruct) == 8, "EditFontsFontVBAStruct alignment");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, fontNameCount) == 8, "EditFontsFontVBAStruct.fontNameCount");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, slideIndex) == 12, "EditFontsFontVBAStruct.slideIndex");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, masterIndex) == 16, "EditFontsFontVBAStruct.masterIndex");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, layoutIndex) == 20, "EditFontsFontVBAStruct.layoutIndex");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, isMasterOrLayout) == 24, "EditFontsFontVBAStruct.isMasterOrLayout");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, isChart) == 26, "EditFontsFontVBAStruct.isChart");
+ZUVO_STATIC_ASSERT(offsetof(EditFontsFontVBAStruct, isComplexFont) == 28, "EditFontsFontVBAStruct.isComplexFont");
+ZUVO_STATIC_ASSERT(sizeof(SlideMasterLayoutVBATuple) == 16, "SlideMasterLayoutVBATuple stride");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(SlideMasterLayoutVBATuple) == 4, "SlideMasterLayoutVBATuple alignment");
+ZUVO_STATIC_ASSERT(offsetof(SlideMasterLayoutVBATuple, masterIndex) == 4, "SlideMasterLayoutVBATuple.masterIndex");
+ZUVO_STATIC_ASSERT(offsetof(SlideMasterLayoutVBATuple, layoutIndex) == 8, "SlideMasterLayoutVBATuple.layoutIndex");
+ZUVO_STATIC_ASSERT(offsetof(SlideMasterLayoutVBATuple, MasterShapesShown) == 12, "SlideMasterLayoutVBATuple.MasterShapesShown");
 ZUVO_STATIC_ASSERT(sizeof(EditColorsColorStruct) == 12, "EditColorsColorStruct");
 ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(EditColorsColorStruct) == 4, "EditColorsColorStruct alignment");
 ZUVO_STATIC_ASSERT(offsetof(EditColorsColorStruct, slideIndex) == 4, "EditColorsColorStruct.slideIndex");

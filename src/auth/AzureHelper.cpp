@@ -1,4 +1,5 @@
 #include "auth/AzureHelper.h"
+#include "core/BuildConfig.h"
 
 #include "auth/AccessToken.h"
 #include "auth/TokenCacheHelper.h"

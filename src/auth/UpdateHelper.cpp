@@ -1,4 +1,5 @@
 #include "auth/UpdateHelper.h"
+#include "core/BuildConfig.h"
 
 #include "core/AtomicFile.h"
 #include "core/AuthenticationManager.h"

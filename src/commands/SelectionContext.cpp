@@ -1,6 +1,7 @@
 #include "commands/SelectionContext.h"
 
 #include "commands/SearchBarHooks.h"
+#include "core/Check.h"
 
 namespace zuvo {
 
@@ -8,58 +9,71 @@ namespace {
 
 const QString ResizedSlide = QStringLiteral("ResizedSlide");
 
-QStringList selectedTypes;
-QString lastUsedId;
+// The registry's selection context and the search bar's hooks: main thread
+// only.
+struct ContextState {
+    QStringList selectedTypes;
+    QString lastUsedId;
+    std::function<void()> openHook;
+    std::function<void()> closeHook;
+};
 
-std::function<void()> openHook;
-std::function<void()> closeHook;
+ContextState& State()
+{
+    ZUVO_ASSERT_MAIN_THREAD();
+    static ContextState state;
+    return state;
+}
 
 } // namespace
 
 void SelectionContext::selectedType(const QString& id)
 {
-    selectedTypes.append(id);
+    State().selectedTypes.append(id);
 }
 
 void SelectionContext::clearSelectedType()
 {
-    const bool resized = selectedTypes.contains(ResizedSlide);
-    selectedTypes.clear();
+    QStringList& types = State().selectedTypes;
+    const bool resized = types.contains(ResizedSlide);
+    types.clear();
     if (resized)
-        selectedTypes.append(ResizedSlide);
+        types.append(ResizedSlide);
 }
 
 const QStringList& SelectionContext::SelectedTypes()
 {
-    return selectedTypes;
+    return State().selectedTypes;
 }
 
 void SelectionContext::lastUsedFeature(const QString& id)
 {
-    lastUsedId = id;
+    State().lastUsedId = id;
 }
 
 const QString& SelectionContext::lastUsed()
 {
-    return lastUsedId;
+    return State().lastUsedId;
 }
 
 void SearchBarHooks::Set(std::function<void()> open, std::function<void()> close)
 {
-    openHook = std::move(open);
-    closeHook = std::move(close);
+    ContextState& state = State();
+    state.openHook = std::move(open);
+    state.closeHook = std::move(close);
 }
 
 void SearchBarHooks::Open()
 {
-    if (openHook)
-        openHook();
+    // A copy: the hook may register the hooks again while it runs.
+    if (const auto open = State().openHook)
+        open();
 }
 
 void SearchBarHooks::Close()
 {
-    if (closeHook)
-        closeHook();
+    if (const auto close = State().closeHook)
+        close();
 }
 
 } // namespace zuvo

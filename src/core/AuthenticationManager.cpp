@@ -1,4 +1,5 @@
 #include "core/AuthenticationManager.h"
+#include "core/BuildConfig.h"
 
 #include <mutex>
 

@@ -1,4 +1,5 @@
 #include "core/BuildSettings.h"
+#include "core/BuildConfig.h"
 
 #include <QtGlobal>
 

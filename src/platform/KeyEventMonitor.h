@@ -36,6 +36,10 @@ public:
     // True from a start until the close that removes its monitor.
     bool check_if_nil() const { return inited; }
 
+    // Which start holds the monitor now, 0 while none does: a window that
+    // remembers its own can end it later without ending another window's.
+    quint64 registration() const { return inited ? starts : 0; }
+
 private:
     KeyEventMonitor() = default;
     MonitorResult handle(const KeyDownEvent& event);

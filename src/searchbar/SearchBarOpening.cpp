@@ -8,6 +8,7 @@
 #include "searchbar/SearchbarHelper.h"
 #include "commands/SearchBarHooks.h"
 #include "commands/ShortcutManager.h"
+#include "core/Check.h"
 #include "platform/WindowManager.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowStyle.h"
@@ -21,16 +22,26 @@ namespace zuvo {
 
 namespace {
 
-// The open bar's window, and the observer that closes the bar when that
-// window stops being the key window.
-WindowRef barWindow;
-QMetaObject::Connection resignObserver;
-bool barWasKey = false;
-// The window that had the keys when the bar opened. A bar closed while it
-// still has them hands them back, as a panel does: the command picked in the
-// bar acts on that window, and the program's shortcuts answer the keys that
-// the formatting commands send it.
-QPointer<QWindow> keyBeforeBar;
+// The open bar, main thread only.
+struct BarState {
+    // The open bar's window, and the observer that closes the bar when that
+    // window stops being the key window.
+    WindowRef barWindow;
+    QMetaObject::Connection resignObserver;
+    bool barWasKey = false;
+    // The window that had the keys when the bar opened. A bar closed while
+    // it still has them hands them back, as a panel does: the command picked
+    // in the bar acts on that window, and the program's shortcuts answer the
+    // keys that the formatting commands send it.
+    QPointer<QWindow> keyBeforeBar;
+};
+
+BarState& Bar()
+{
+    ZUVO_ASSERT_MAIN_THREAD();
+    static BarState state;
+    return state;
+}
 
 void SearchBar_DidResignMain()
 {
@@ -53,7 +64,7 @@ void GiveKeysBack(QWindow* window)
 
 CustomZuvoWindow* SearchbarHelper::SearchbarWindow()
 {
-    return barWindow.data();
+    return Bar().barWindow.data();
 }
 
 void SearchbarHelper::RegisterHooks()
@@ -70,8 +81,8 @@ void SearchbarHelper::ShowSearchBar()
     // first one took them from; neither closing below hands them over.
     QWindow* key = HostWindows::KeyWindow();
     const QPointer<QWindow> giveBackTo =
-        (barWindow && barWindow->windowHandle() == key) ? keyBeforeBar : QPointer<QWindow>(key);
-    keyBeforeBar = nullptr;
+        (Bar().barWindow && Bar().barWindow->windowHandle() == key) ? Bar().keyBeforeBar : QPointer<QWindow>(key);
+    Bar().keyBeforeBar = nullptr;
 
     // One bar at a time: its rows are never listed twice and no window is
     // left behind.
@@ -82,7 +93,7 @@ void SearchbarHelper::ShowSearchBar()
     if (vbaSetRecommendationsFunc != nullptr)
         vbaSetRecommendationsFunc();
     // The request may have opened a bar itself.
-    keyBeforeBar = nullptr;
+    Bar().keyBeforeBar = nullptr;
     CloseSearchBar();
 
     isEnabled = MultiSelectionState::IsEnabled(ShortcutManager::MainWindowTitle);
@@ -108,35 +119,35 @@ void SearchbarHelper::ShowSearchBar()
     window->raise();
     window->activateWindow();
     content->textField()->setFocus();
-    barWindow = window;
-    keyBeforeBar = giveBackTo;
+    Bar().barWindow = window;
+    Bar().keyBeforeBar = giveBackTo;
 
-    barWasKey = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
-    resignObserver = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window.data(),
+    Bar().barWasKey = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
+    Bar().resignObserver = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window.data(),
                                       [bar = window.data()](QWindow* focus) {
                                           if (focus != nullptr && focus == bar->windowHandle()) {
-                                              barWasKey = true;
+                                              Bar().barWasKey = true;
                                               return;
                                           }
-                                          if (barWasKey)
+                                          if (Bar().barWasKey)
                                               SearchBar_DidResignMain();
                                       });
 }
 
 void SearchbarHelper::CloseSearchBar()
 {
-    if (resignObserver) {
-        QObject::disconnect(resignObserver);
-        resignObserver = {};
+    if (Bar().resignObserver) {
+        QObject::disconnect(Bar().resignObserver);
+        Bar().resignObserver = {};
     }
-    barWasKey = false;
+    Bar().barWasKey = false;
     localSearchBarItems.clear();
     searchBarItemsObservable().setSearchBarItems({});
     index.clear();
     // Our reference goes; the window is deleted later, from the event loop,
     // so that a key handler of its own that closed it can still return.
-    const WindowRef window = std::exchange(barWindow, {});
-    const QPointer<QWindow> giveBackTo = std::exchange(keyBeforeBar, nullptr);
+    const WindowRef window = std::exchange(Bar().barWindow, {});
+    const QPointer<QWindow> giveBackTo = std::exchange(Bar().keyBeforeBar, nullptr);
     if (!window)
         return;
     const bool hadKeys = window->windowHandle() != nullptr && QGuiApplication::focusWindow() == window->windowHandle();

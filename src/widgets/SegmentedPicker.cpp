@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -59,11 +58,9 @@ SegmentedPicker::SegmentedPicker(const QString& title, const QStringList& option
     connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked && id != this->current) {
             this->current = id;
-            describe();
             emit currentIndexChanged(id);
         }
     });
-    describe();
 }
 
 QString SegmentedPicker::currentText() const
@@ -80,27 +77,6 @@ void SegmentedPicker::setCurrentIndex(int index)
 {
     if (QAbstractButton* option = group->button(index))
         option->setChecked(true);
-}
-
-void SegmentedPicker::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        describe();
-}
-
-void SegmentedPicker::describe()
-{
-    QStringList parts;
-    for (int i = 0; i < optionTexts.size(); ++i)
-        parts << (i == current ? QStringLiteral("[%1]").arg(optionTexts[i]) : optionTexts[i]);
-    QString state = QStringLiteral("segmented");
-    if (!titleText.isEmpty())
-        state += QLatin1Char(' ') + titleText + QLatin1Char(':');
-    state += QLatin1Char(' ') + parts.join(QStringLiteral(" | "));
-    if (!isEnabled())
-        state += QStringLiteral(" (dimmed)");
-    setProperty("zuvoState", state);
 }
 
 } // namespace zuvo

@@ -13,8 +13,7 @@ namespace zuvo {
 // them pressed: the segmented pickers of the tool windows. Each option is a
 // checkable button carrying its text, so a click, the keyboard and an
 // accessibility client reach it as any button. An empty title shows no label.
-// The dynamic property "zuvoState" describes the choice in one line. Main
-// thread only.
+// Main thread only.
 class SegmentedPicker : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +31,7 @@ public:
 signals:
     void currentIndexChanged(int index);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void describe();
-
     QString titleText;
     QStringList optionTexts;
     int current = -1;

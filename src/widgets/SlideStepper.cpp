@@ -30,14 +30,11 @@ SlideStepper::SlideStepper(QString caption, QWidget* parent) : QWidget(parent), 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    auto* label = new QWidget(this);
-    auto* texts = new QHBoxLayout(label);
-    texts->setContentsMargins(6, 0, 6, 0);
-    texts->addWidget(new QLabel(title, label));
-    valueLabel = new QLabel(label);
-    valueLabel->setObjectName(QStringLiteral("value"));
-    texts->addWidget(valueLabel);
-    row->addWidget(label);
+    // The caption and the value read as one label.
+    valueLabel = new QLabel(this);
+    valueLabel->setObjectName(QStringLiteral("label"));
+    valueLabel->setContentsMargins(6, 0, 6, 0);
+    row->addWidget(valueLabel);
 
     auto* arrows = new QVBoxLayout;
     arrows->setContentsMargins(0, 0, 0, 0);
@@ -95,12 +92,8 @@ void SlideStepper::step(std::int64_t delta)
 
 void SlideStepper::refresh()
 {
-    valueLabel->setText(QString::number(current));
+    valueLabel->setText(label());
     setEnabled(!range.empty());
-    QString state = label();
-    if (range.empty())
-        state += QStringLiteral(" (no slides)");
-    setProperty("zuvoState", state);
 }
 
 } // namespace zuvo

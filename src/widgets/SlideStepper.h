@@ -11,9 +11,9 @@ class QToolButton;
 
 namespace zuvo {
 
-// A slide-number stepper without a text field: its caption and value as
-// text ("From Slide 3"), and up and down arrows that move by one and stop at
-// the bounds. The bounds follow the other end of the range, so the owner sets
+// A slide-number stepper without a text field: its caption and value as one
+// label ("From Slide 3"), and up and down arrows ("From Slide up" and "From
+// Slide down" to assistive tools) that move by one and stop at the bounds. The bounds follow the other end of the range, so the owner sets
 // them after every change. With empty bounds (a deck without slides) the
 // stepper is disabled.
 class SlideStepper : public QWidget {

@@ -1,3 +1,4 @@
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,6 @@
 // The release notes through the built library, against the loopback back
 // end.
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "FakeBackend.h"
 #include "TestSupport.h"

@@ -1,5 +1,6 @@
 // The settings, version, environment and favourites exports, called as the
 // macro code calls them.
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "TestSupport.h"
 
@@ -68,7 +69,7 @@ TEST(Version, RejectsANullRecord)
 
 TEST(Environment, IsTheBuildsServerEnvironment)
 {
-    EXPECT_EQ(ZUVO_EXPORT_FN(GetEnvironment)(), ZUVO_EXPECTED_ENVIRONMENT);
+    EXPECT_EQ(ZUVO_EXPORT_FN(GetEnvironment)(), ZUVO_SERVER_TYPE);
 }
 
 struct BooleanCase {

@@ -1,5 +1,6 @@
 // The interactive sign-in as the user meets it: the sign-in page in its web
 // view, a button pressed on it, or the window closed.
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "FakeBackend.h"
 #include "IdentityProvider.h"

@@ -1,6 +1,7 @@
 // Start-up after an update, in developer mode: the release notes of the
 // running version, then those since "1.1.0.0", and the update noted as seen.
 // A process of its own: start-up reads the settings once.
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "FakeBackend.h"
 #include "TestSupport.h"

@@ -1,4 +1,5 @@
 // The update exports as the macro code drives them: check, download, open.
+#include "core/BuildConfig.h"
 #include "E2E.h"
 #include "FakeBackend.h"
 #include "TestSupport.h"

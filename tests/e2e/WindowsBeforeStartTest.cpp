@@ -4,6 +4,7 @@
 #include "E2E.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@ using namespace zuvo::test;
 namespace {
 
 int spacingReports = 0;
+int uninstallCalls = 0;
+void Uninstall()
+{
+    ++uninstallCalls;
+}
 void SpacingChanged(int32_t, VbaBool)
 {
     ++spacingReports;
@@ -35,5 +41,10 @@ TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
     EXPECT_EQ(ZUVO_EXPORT_FN(getZuvoMsgBox)(), -1);
     EXPECT_EQ(ZUVO_EXPORT_FN(ShowChangeMatrixSpacing)(100, 50, SpacingChanged), -1);
     EXPECT_EQ(spacingReports, 0);
+    // Returns at once, reading and writing no settings.
+    ZUVO_EXPORT_FN(ShowSettings)(0, Uninstall);
+    ZUVO_EXPORT_FN(ShowSettings)(2, nullptr);
+    EXPECT_EQ(uninstallCalls, 0);
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("/UserSettings.json"))));
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }

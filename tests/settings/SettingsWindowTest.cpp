@@ -128,10 +128,10 @@ TEST_F(SettingsWindow, ASwitchEditsOnlyTheCopyUntilSave)
     const QByteArray before = StoredBytes();
     auto* general = static_cast<GeneralTabView*>(view->tab(0));
     EXPECT_TRUE(general->shortcutsRow()->isOn());
-    Click(general->shortcutsRow()->toggle());
-    Click(general->flipRow()->toggle());
+    Click(general->shortcutsRow());
+    Click(general->flipRow());
     EXPECT_FALSE(general->shortcutsRow()->isOn());
-    EXPECT_EQ(general->shortcutsRow()->toggle()->property("zuvoState").toString(), "switch Enable Shortcuts: off");
+    EXPECT_EQ(general->shortcutsRow()->property("zuvoState").toString(), "switch Enable Shortcuts: off");
     EXPECT_EQ(StoredBytes(), before);
 
     Click(view->saveButton());
@@ -146,7 +146,7 @@ TEST_F(SettingsWindow, CancelDropsTheSwitchesButNotTheAnchor)
     SettingsUI* view = Show();
     auto* general = static_cast<GeneralTabView*>(view->tab(0));
     EXPECT_EQ(general->anchorPicker()->currentText(), "First Shape");
-    Click(general->autoSwitchRow()->toggle());
+    Click(general->autoSwitchRow());
     Click(general->anchorPicker()->button(1));
     EXPECT_EQ(Stored()["anchorShape"], false); // before any way out
     EXPECT_TRUE(view->settings().settings().anchorShape == false);
@@ -165,7 +165,7 @@ TEST_F(SettingsWindow, ReturnInTheSearchFieldSavesAndEscapeCancels)
 {
     SettingsUI* view = Show(1);
     auto* fav = static_cast<FavFeaturesTabView*>(view->tab(1));
-    Click(fav->enableRow()->toggle());
+    Click(fav->enableRow());
     fav->searchField()->setFocus();
     PressKey(fav->searchField(), Qt::Key_Return);
     EXPECT_FALSE(Open());
@@ -174,7 +174,7 @@ TEST_F(SettingsWindow, ReturnInTheSearchFieldSavesAndEscapeCancels)
     view = Show(1);
     fav = static_cast<FavFeaturesTabView*>(view->tab(1));
     EXPECT_TRUE(fav->enableRow()->isOn());
-    Click(fav->enableRow()->toggle());
+    Click(fav->enableRow());
     fav->searchField()->setFocus();
     const QByteArray before = StoredBytes();
     PressKey(fav->searchField(), Qt::Key_Escape);
@@ -187,7 +187,7 @@ TEST_F(SettingsWindow, TheFilterHidesRowsAndAHiddenCheckedRowStaysChecked)
 {
     SettingsUI* view = Show(1);
     auto* fav = static_cast<FavFeaturesTabView*>(view->tab(1));
-    Click(fav->enableRow()->toggle());
+    Click(fav->enableRow());
     QListView* list = fav->listView();
     ASSERT_EQ(list->model()->rowCount(), 4);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Align Central");
@@ -222,14 +222,14 @@ TEST_F(SettingsWindow, TheSwitchOffDimsTheFieldAndListAndKeepsTheChecks)
     EXPECT_TRUE(fav->group()->isEnabled());
     EXPECT_EQ(fav->listView()->model()->index(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
-    Click(fav->enableRow()->toggle());
+    Click(fav->enableRow());
     EXPECT_FALSE(fav->searchField()->isEnabled());
     EXPECT_FALSE(fav->listView()->isEnabled());
     QListView* list = fav->listView();
     Click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(view->settings().favFeatures(), QStringList{"btnSmart"});
 
-    Click(fav->enableRow()->toggle());
+    Click(fav->enableRow());
     EXPECT_TRUE(fav->listView()->isEnabled());
     Click(view->saveButton());
     EXPECT_EQ(Stored()["FavFeatures"], nlohmann::json({"btnSmart"}));
@@ -268,7 +268,7 @@ TEST_F(SettingsWindow, UninstallWithoutAHandlerDoesNothing)
 TEST_F(SettingsWindow, ACloseFromOutsideReReadsTheFile)
 {
     SettingsUI* view = Show();
-    Click(static_cast<GeneralTabView*>(view->tab(0))->shortcutsRow()->toggle());
+    Click(static_cast<GeneralTabView*>(view->tab(0))->shortcutsRow());
     // A stamp removed from the shared list while the window is open.
     SettingsHelper::Update([](SettingsModel& s) { s.savedStampsModel->stampsList.pop_back(); });
     const QByteArray before = StoredBytes();

@@ -129,7 +129,9 @@ TEST(SlideRangeRow, ADeckWithoutSlidesDisablesTheSteppersButOffersSpecific)
     w.row->toStepper()->stepDown();
     EXPECT_EQ(w.row->startSlide(), 1);
     EXPECT_EQ(w.row->endSlide(), 0);
-    EXPECT_EQ(w.row->fromStepper()->property("zuvoState").toString(), QStringLiteral("From Slide 1 (no slides)"));
+    EXPECT_EQ(w.row->fromStepper()->label(), QStringLiteral("From Slide 1"));
+    EXPECT_EQ(w.row->fromStepper()->findChild<QLabel*>()->text(), QStringLiteral("From Slide 1"));
+    EXPECT_EQ(w.row->fromStepper()->upArrow()->accessibleName(), QStringLiteral("From Slide up"));
 }
 
 TEST(SectionBand, ReachesPastTheColumnMarginsByItsOverhang)

@@ -1,6 +1,9 @@
 #include "HostMacros.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -53,12 +56,23 @@ constexpr auto Trampolines = MakeTrampolines(std::make_index_sequence<MaxMacros>
 
 MacroRegistration::MacroRegistration(const char* commandId, const char* imageName, Macro macro)
 {
+    // Two macros for one command id would leave one silently unreachable.
+    for (const RegisteredMacro& existing : MacroList()) {
+        if (std::strcmp(existing.commandId, commandId) == 0) {
+            std::fprintf(stderr, "host: two macros are registered for %s\n", commandId);
+            std::abort();
+        }
+    }
     MacroList().push_back(RegisteredMacro{commandId, imageName, std::move(macro)});
 }
 
 ScriptActionRegistration::ScriptActionRegistration(const char* name, ScriptAction action)
 {
-    ActionMap()[QString::fromUtf8(name).toLower()] = std::move(action);
+    // Which of two same-named actions wins would depend on link order.
+    if (!ActionMap().emplace(QString::fromUtf8(name).toLower(), std::move(action)).second) {
+        std::fprintf(stderr, "host: two script actions are named %s\n", name);
+        std::abort();
+    }
 }
 
 const std::vector<RegisteredMacro>& Macros()

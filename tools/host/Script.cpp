@@ -232,6 +232,10 @@ bool RowHidden(const QAbstractItemView* view, int row)
 // point, from the event loop.
 void PostClick(QWidget* widget, QPoint at)
 {
+    // A posted press is not the window system's, so Qt gives no focus for
+    // it: a control that takes focus on a click takes it here.
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+        widget->setFocus(Qt::MouseFocusReason);
     const QPoint global = widget->mapToGlobal(at);
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
@@ -646,9 +650,12 @@ bool Play(HostContext& context, const QString& path)
     if (!Prepare(context))
         return false;
     HostWindow& window = context.window;
+    // Every script starts on the working slide 1, whatever slide the one
+    // before left current: the grid must never replace another slide's shapes.
+    window.deck().setCurrent(1);
     GridMacros::LayOutRaggedGrid(window.slide());
     window.slideChanged();
-    context.report(QStringLiteral("host: a ragged grid on the slide:\n%1").arg(window.slide().positions()));
+    context.report(QStringLiteral("host: a ragged grid on slide 1:\n%1").arg(window.slide().positions()));
     return RunFile(context, path);
 }
 

@@ -42,6 +42,7 @@ struct SlideShape {
     // Text frame, in points.
     float marginLeft = 7.2f, marginRight = 7.2f, marginTop = 3.6f, marginBottom = 3.6f;
     float lineSpacing = 1.0f, spaceBefore = 0, spaceAfter = 0;
+    float charSpacing = 0; // points added between characters
     float firstIndent = 0, leftIndent = 0;
     bool hasText() const { return !runs.empty(); }
 };

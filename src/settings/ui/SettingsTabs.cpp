@@ -23,7 +23,7 @@ const QString LastShape = QStringLiteral("Last Shape");
 SettingsToggleItemView* SwitchRow(QWidget* parent, const QString& label, bool& field)
 {
     auto* row = new SettingsToggleItemView(label, field, parent);
-    QObject::connect(row, &SettingsToggleItemView::toggled, parent, [&field](bool on) { field = on; });
+    QObject::connect(row, &QAbstractButton::toggled, parent, [&field](bool on) { field = on; });
     return row;
 }
 
@@ -67,6 +67,7 @@ FavFeaturesTabView::FavFeaturesTabView(SettingsWindowModel& settings, QWidget* p
     field = new QLineEdit(controls);
     field->setObjectName(QStringLiteral("searchField"));
     field->setPlaceholderText(QStringLiteral("Search Features"));
+    field->setAccessibleName(QStringLiteral("Search Features"));
     groupStack->addWidget(field);
 
     model = new FavFeaturesItemModel(
@@ -83,7 +84,7 @@ FavFeaturesTabView::FavFeaturesTabView(SettingsWindowModel& settings, QWidget* p
     stack->addWidget(controls, 1);
 
     controls->setEnabled(enabled);
-    connect(enable, &SettingsToggleItemView::toggled, controls, &QWidget::setEnabled);
+    connect(enable, &QAbstractButton::toggled, controls, &QWidget::setEnabled);
     connect(field, &QLineEdit::textChanged, this, &FavFeaturesTabView::filter);
 }
 

@@ -2,9 +2,6 @@
 
 #include "helpers/ColorExtensions.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 namespace zuvo {
@@ -18,80 +15,57 @@ constexpr int RowMargin = 5;
 
 } // namespace
 
-ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
+SettingsToggleItemView::SettingsToggleItemView(const QString& label, bool isOn, QWidget* parent)
+    : QAbstractButton(parent), text(label)
 {
     setCheckable(true);
-    setCursor(Qt::PointingHandCursor);
+    setChecked(isOn);
+    setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::toggled, this, &SettingsToggleItemView::describe);
+    describe();
 }
 
-QSize ToggleSwitch::sizeHint() const
+QSize SettingsToggleItemView::sizeHint() const
 {
-    return QSize(SwitchWidth, SwitchHeight);
+    const int textWidth = fontMetrics().horizontalAdvance(text);
+    return QSize(textWidth + 16 + SwitchWidth + 2 * RowMargin,
+                 std::max(SwitchHeight, fontMetrics().height()) + 2 * RowMargin);
 }
 
-void ToggleSwitch::paintEvent(QPaintEvent*)
+QRect SettingsToggleItemView::switchRect() const
+{
+    return QRect(width() - RowMargin - SwitchWidth, (height() - SwitchHeight) / 2, SwitchWidth, SwitchHeight);
+}
+
+void SettingsToggleItemView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRect track = switchRect();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(QRect(RowMargin, 0, track.left() - 2 * RowMargin, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+
     QColor fill = isChecked() ? Color::zuvoColorPrimary() : QColor(200, 200, 200);
     if (!isEnabled())
         fill.setAlpha(110);
     painter.setPen(hasFocus() ? QPen(palette().highlight(), 1.5) : Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
-    const qreal knob = track.height() - 2 * KnobInset;
-    const qreal x = isChecked() ? track.right() - KnobInset - knob : track.left() + KnobInset;
+    const QRectF trackF = QRectF(track).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(trackF, trackF.height() / 2, trackF.height() / 2);
+    const qreal knob = trackF.height() - 2 * KnobInset;
+    const qreal x = isChecked() ? trackF.right() - KnobInset - knob : trackF.left() + KnobInset;
     painter.setPen(Qt::NoPen);
     painter.setBrush(isEnabled() ? Qt::white : QColor(245, 245, 245));
-    painter.drawEllipse(QRectF(x, track.top() + KnobInset, knob, knob));
-}
-
-SettingsToggleItemView::SettingsToggleItemView(const QString& label, bool isOn, QWidget* parent)
-    : QWidget(parent), text(label)
-{
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(RowMargin, RowMargin, RowMargin, RowMargin);
-    auto* caption = new QLabel(label, this);
-    row->addWidget(caption);
-    row->addStretch();
-    onOff = new ToggleSwitch(this);
-    onOff->setAccessibleName(label);
-    onOff->setChecked(isOn);
-    caption->setBuddy(onOff);
-    row->addWidget(onOff);
-    connect(onOff, &QAbstractButton::toggled, this, [this](bool on) {
-        describe();
-        emit toggled(on);
-    });
-    describe();
-}
-
-bool SettingsToggleItemView::isOn() const
-{
-    return onOff->isChecked();
-}
-
-void SettingsToggleItemView::setOn(bool on)
-{
-    onOff->setChecked(on);
-}
-
-void SettingsToggleItemView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        describe();
+    painter.drawEllipse(QRectF(x, trackF.top() + KnobInset, knob, knob));
 }
 
 void SettingsToggleItemView::describe()
 {
-    QString state = QStringLiteral("switch %1: %2").arg(text, onOff->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
-    if (!isEnabled())
-        state += QStringLiteral(" (dimmed)");
-    onOff->setProperty("zuvoState", state);
+    setProperty("zuvoState",
+                QStringLiteral("switch %1: %2").arg(text, isChecked() ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
 } // namespace zuvo

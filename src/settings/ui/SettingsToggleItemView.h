@@ -1,48 +1,34 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QWidget>
-
-class QLabel;
 
 namespace zuvo {
 
-// A switch: a checkable button drawn as a rounded track with a knob, green
-// while on. Its accessible name is the label of its row.
-class ToggleSwitch : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit ToggleSwitch(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // One labelled switch row of the settings window: the text at the left, the
-// switch at the right end, 5 points of margin all round. The row shows and
-// sets one Boolean; "zuvoState" describes it in one line.
-class SettingsToggleItemView : public QWidget {
+// switch (a rounded track with a knob, green while on) at the right end, 5
+// points of margin all round. The row is one checkable button, so a click on
+// it, Space and an accessibility client (by its label) toggle it; the
+// dynamic property "zuvoState" describes it in one line. Main thread only.
+class SettingsToggleItemView : public QAbstractButton {
     Q_OBJECT
 public:
     SettingsToggleItemView(const QString& label, bool isOn, QWidget* parent = nullptr);
 
     QString label() const { return text; }
-    bool isOn() const;
-    void setOn(bool on);
-    ToggleSwitch* toggle() const { return onOff; }
+    bool isOn() const { return isChecked(); }
+    void setOn(bool on) { setChecked(on); }
 
-signals:
-    void toggled(bool isOn);
+    QSize sizeHint() const override;
+    // Where the switch is drawn.
+    QRect switchRect() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void describe();
 
     QString text;
-    ToggleSwitch* onOff = nullptr;
 };
 
 } // namespace zuvo
