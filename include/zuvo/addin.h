@@ -783,6 +783,71 @@ ZUVO_API void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t cou
 
 
 
+/* ------------------------------------------------------------------------
+ * Presentation checker
+ * ------------------------------------------------------------------------ */
+
+/* A checker callback of the macro code: current is the 1-based position of
+ * the finding the user is on, maximum the number of findings; the callback
+ * may rewrite both, and the checker shows what it leaves there. An Iterate
+ * callback moves to the previous (flag -1) or next (flag 0) finding; a Delete
+ * callback deletes the current finding (flag 0) or every finding of its check
+ * (flag -1). */
+typedef void (*ZuvoCheckerCallback)(int32_t* current, int32_t* maximum, VbaBool flag);
+/* Applies a font-size range to the presentation. */
+typedef void (*ZuvoFontSizeRangeSet)(int32_t minimum, int32_t maximum);
+/* Applies a font size to the footers. */
+typedef void (*ZuvoFooterFontSizeSet)(int32_t size);
+
+/* What the macro code's checks found, with their callbacks. The add-in reads
+ * exactly the first 244 bytes (C's sizeof adds 4 bytes of tail padding);
+ * the 4 bytes after each count are padding. A null checker callback is an
+ * absent one: its arrows step locally, its delete buttons do nothing. */
+typedef struct CheckerVBAModel {
+    int32_t doubleWordsCount;
+    ZuvoCheckerCallback doubleWordsIterate;
+    ZuvoCheckerCallback doubleWordsDelete;
+    int32_t multipleSpaceCount;
+    ZuvoCheckerCallback multipleSpaceIterate;
+    ZuvoCheckerCallback multipleSpaceDelete;
+    int32_t emptyPlaceholdersCount;
+    ZuvoCheckerCallback emptyPlaceholdersIterate;
+    ZuvoCheckerCallback emptyPlaceholdersDelete;
+    int32_t commentsCount;
+    ZuvoCheckerCallback commentsIterate;
+    ZuvoCheckerCallback commentsDelete;
+    int32_t notesCount;                          /* shown in a label, not stepped */
+    ZuvoCheckerCallback notesDelete;             /* called with -1 only */
+    ZuvoCheckerCallback ducumentPropertiesDelete; /* called with -1 only */
+    int32_t stampsCount;
+    ZuvoCheckerCallback stampsIterate;
+    ZuvoCheckerCallback stampsDelete;
+    int32_t outOfWorkSpaceCount;
+    ZuvoCheckerCallback outOfWorkSpaceIterate;
+    ZuvoCheckerCallback outOfWorkSpaceDelete;
+    ZuvoCheckerCallback animationsDelete;        /* called with -1 only */
+    int32_t unusedLayoutsCount;                  /* shown in a label, not stepped */
+    ZuvoCheckerCallback unusedLayoutsDelete;     /* called with -1 only */
+    int32_t titleNotFollowingLayoutCount;
+    ZuvoCheckerCallback titleNotFollowingLayoutIterate;
+    ZuvoCheckerCallback titleNotFollowingLayoutDelete; /* called with -1 only */
+    ZuvoFontSizeRangeSet fontSizeMinMaxSet;
+    ZuvoFooterFontSizeSet footerFontSizeSet;
+    float minFontSize;
+    float maxFontSize;
+    float footerSize;
+} CheckerVBAModel;
+
+/* Copies the record (its first 244 bytes; it is never read again nor
+ * written), opens a further "Checker" window docked at the right edge of the
+ * screen, modeless, and returns 0 at once. Its rows step through and delete
+ * the findings through the record's callbacks, queued to the main loop and
+ * dropped if the window has closed first; its apply buttons send the font
+ * sizes. Returns -1, showing nothing, for a null record or without a window
+ * system. */
+ZUVO_API int32_t ShowChecker(const CheckerVBAModel* model);
+/* Exactly as ShowChecker. */
+ZUVO_API int32_t ShowMultiSelect(const CheckerVBAModel* model);
 /* Opens the modal Edit Fonts window over the presentation's font uses and the
  * master and layout of every slide, and returns once it has closed: the
  * number of families to replace (0 when closed without Apply, with nothing
@@ -905,6 +970,39 @@ ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Rotation) == 52, "ShapeModelStruct
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelStruct.HasTextFrame");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
+ZUVO_STATIC_ASSERT(sizeof(CheckerVBAModel) == 248, "CheckerVBAModel: 244 bytes read, 4 of tail padding");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(CheckerVBAModel) == 8, "CheckerVBAModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, doubleWordsIterate) == 8, "CheckerVBAModel.doubleWordsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, doubleWordsDelete) == 16, "CheckerVBAModel.doubleWordsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceCount) == 24, "CheckerVBAModel.multipleSpaceCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceIterate) == 32, "CheckerVBAModel.multipleSpaceIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceDelete) == 40, "CheckerVBAModel.multipleSpaceDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersCount) == 48, "CheckerVBAModel.emptyPlaceholdersCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersIterate) == 56, "CheckerVBAModel.emptyPlaceholdersIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersDelete) == 64, "CheckerVBAModel.emptyPlaceholdersDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsCount) == 72, "CheckerVBAModel.commentsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsIterate) == 80, "CheckerVBAModel.commentsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsDelete) == 88, "CheckerVBAModel.commentsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, notesCount) == 96, "CheckerVBAModel.notesCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, notesDelete) == 104, "CheckerVBAModel.notesDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, ducumentPropertiesDelete) == 112, "CheckerVBAModel.ducumentPropertiesDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsCount) == 120, "CheckerVBAModel.stampsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsIterate) == 128, "CheckerVBAModel.stampsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsDelete) == 136, "CheckerVBAModel.stampsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceCount) == 144, "CheckerVBAModel.outOfWorkSpaceCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceIterate) == 152, "CheckerVBAModel.outOfWorkSpaceIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceDelete) == 160, "CheckerVBAModel.outOfWorkSpaceDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, animationsDelete) == 168, "CheckerVBAModel.animationsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, unusedLayoutsCount) == 176, "CheckerVBAModel.unusedLayoutsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, unusedLayoutsDelete) == 184, "CheckerVBAModel.unusedLayoutsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutCount) == 192, "CheckerVBAModel.titleNotFollowingLayoutCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutIterate) == 200, "CheckerVBAModel.titleNotFollowingLayoutIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutDelete) == 208, "CheckerVBAModel.titleNotFollowingLayoutDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, fontSizeMinMaxSet) == 216, "CheckerVBAModel.fontSizeMinMaxSet");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, footerFontSizeSet) == 224, "CheckerVBAModel.footerFontSizeSet");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, minFontSize) == 232, "CheckerVBAModel.minFontSize");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, maxFontSize) == 236, "CheckerVBAModel.maxFontSize");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, footerSize) == 240, "CheckerVBAModel.footerSize");
 
 ZUVO_STATIC_ASSERT(sizeof(vbaMultiSelectionModel) == 24, "vbaMultiSelectionModel");
 ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaMultiSelectionModel) == 8, "vbaMultiSelectionModel alignment");

@@ -380,6 +380,12 @@ QString DescribeWindows(HostContext& context)
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (!child->isVisible())
                 continue;
+            // A control that states itself speaks for its parts too.
+            bool toldByParent = false;
+            for (QWidget* up = child->parentWidget(); up != nullptr && up != window && !toldByParent; up = up->parentWidget())
+                toldByParent = up->property("zuvoState").isValid();
+            if (toldByParent)
+                continue;
             // A custom-drawn control says itself what it shows.
             if (const QVariant state = child->property("zuvoState"); state.isValid()) {
                 lines << QStringLiteral("    %1%2").arg(state.toString(), Dimmed(child));
@@ -557,6 +563,11 @@ private:
             pause = ms;
         } else if (action == QLatin1String("slide")) {
             context.report(QStringLiteral("host: the slide:\n%1").arg(context.window.slide().positions()));
+            for (const auto& report : HostMacros::SlideReports()) {
+                const QString extra = report(context);
+                if (!extra.isEmpty())
+                    context.report(extra);
+            }
             QTimer::singleShot(0, [this] { nextAction(); });
             return;
         } else if (action == QLatin1String("deck")) {
