@@ -111,6 +111,50 @@ void HarveyBallPicture(QPainter& p, double s)
     p.drawPie(disc, 90 * 16, -90 * 16);
 }
 
+// The checker's buttons: a chevron in a grey circle, a bin, a bin with a
+// second lid behind it, a tick in a green circle.
+void Chevron(QPainter& p, double s, bool right)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+    QPen pen(QColor(70, 70, 70), s * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    const double tip = right ? 0.62 : 0.38;
+    const double back = right ? 0.44 : 0.56;
+    p.drawPolyline(QPolygonF({QPointF(s * back, s * 0.3), QPointF(s * tip, s * 0.5), QPointF(s * back, s * 0.7)}));
+}
+
+void Bin(QPainter& p, double s, double shift, const QColor& color)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(s * (0.22 + shift), s * 0.18, s * 0.56, s * 0.08), s * 0.03, s * 0.03);
+    p.drawRect(QRectF(s * (0.42 + shift), s * 0.12, s * 0.16, s * 0.07));
+    p.drawRoundedRect(QRectF(s * (0.28 + shift), s * 0.3, s * 0.44, s * 0.58), s * 0.06, s * 0.06);
+}
+
+void DeletePicture(QPainter& p, double s)
+{
+    Bin(p, s, 0, QColor(214, 69, 65));
+}
+
+void DeleteAllPicture(QPainter& p, double s)
+{
+    Bin(p, s, 0.1, QColor(214, 69, 65).lighter(140));
+    Bin(p, s, -0.06, QColor(214, 69, 65));
+}
+
+void TickPicture(QPainter& p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+    QPen pen(Qt::white, s * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.52), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.71, s * 0.36)}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +173,11 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("image.png"), 120, WarningIcon)
         && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
         && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture)
-        && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture);
+        && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture)
+        && Write(folder, QStringLiteral("LeftArrowBtn.png"), 50, [](QPainter& p, double s) { Chevron(p, s, false); })
+        && Write(folder, QStringLiteral("RightArrowBtn.png"), 50, [](QPainter& p, double s) { Chevron(p, s, true); })
+        && Write(folder, QStringLiteral("Delete_25.png"), 50, DeletePicture)
+        && Write(folder, QStringLiteral("Delete all_25.png"), 50, DeleteAllPicture)
+        && Write(folder, QStringLiteral("tickInCircle.png"), 50, TickPicture);
     return written ? 0 : 1;
 }

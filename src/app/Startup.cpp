@@ -32,14 +32,9 @@ void StaticHelper::InitializeAddin()
 
     SettingsHelper::Initialize();
 
-    // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
-    // and writes them back at once.
-
     UpdateHelper::Initialize();
 
     ScrollWheelHandler::Initialize();
-
-    // Seam, template folder: InsertTemplateHelper::Initialize().
 
     // A host whose application object cannot show windows gets no release
     // notes, and keeps "newVersion" for a start that can show them.

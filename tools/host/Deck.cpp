@@ -120,6 +120,21 @@ void Deck::reset()
     three.addShape(Box(QRectF(60, 260, 400, 160), 0x70AD47, -1, QStringLiteral("Next steps"), QStringLiteral("Georgia"), 0xFFFFFF, 20));
     slides.push_back(std::move(three));
 
+    // Slide 4: what the presentation checks find: a repeated word and a run
+    // of spaces, an empty placeholder, a stamp, a shape beyond the slide's
+    // right edge.
+    Slide four;
+    four.layout = 1;
+    four.addShape(TextBox(QRectF(60, 30, 840, 80), QStringLiteral("Plan for the the next  quarter"), QStringLiteral("Calibri Light"), 40, 0x000000));
+    SlideShape empty = TextBox(QRectF(60, 140, 400, 200), QString(), QStringLiteral("Calibri"), 18, 0x000000);
+    empty.name = QStringLiteral("Content Placeholder 2");
+    four.addShape(empty);
+    SlideShape stamp = Box(QRectF(760, 20, 160, 40), 0xC00000, -1, QStringLiteral("Draft"), QStringLiteral("Arial"), 0xFFFFFF, 14);
+    stamp.name = QStringLiteral("zuvoStamp Draft");
+    four.addShape(stamp);
+    four.addShape(Box(QRectF(1000, 200, 120, 80), 0xA5A5A5, -1));
+    slides.push_back(std::move(four));
+
     current = 1;
 }
 
@@ -127,6 +142,8 @@ QString Deck::describeShape(const SlideShape& shape)
 {
     QStringList parts;
     parts << QStringLiteral("%1 %2").arg(QString::fromLatin1(KindName(shape.kind))).arg(shape.id);
+    if (!shape.name.isEmpty())
+        parts << QStringLiteral("\"%1\"").arg(shape.name);
     parts << QStringLiteral("(%1, %2, %3 x %4)")
                  .arg(Number(shape.frame.left()), Number(shape.frame.top()), Number(shape.frame.width()), Number(shape.frame.height()));
     if (shape.rotation != 0)
