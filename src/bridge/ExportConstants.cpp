@@ -6,7 +6,6 @@
 #include "commands/KeyEvent.h"
 #include "core/BuildSettings.h"
 #include "core/Logger.h"
-#include "helpers/Geometry.h"
 
 namespace zuvo {
 namespace {
@@ -36,10 +35,6 @@ static_assert(Raw(SignIn::UnExpectedError) == ZUVO_SIGN_IN_UNEXPECTED_ERROR &&
               Raw(SignIn::NoInternet) == ZUVO_SIGN_IN_NO_INTERNET &&
               Raw(SignIn::WrongUsernameOrPassword) == ZUVO_SIGN_IN_WRONG_USERNAME_OR_PASSWORD &&
               Raw(SignIn::Success) == ZUVO_SIGN_IN_SUCCESS && Raw(SignIn::Canceled) == ZUVO_SIGN_IN_CANCELED);
-
-static_assert(RelativePosLeft == ZUVO_POSITION_LEFT && RelativePosMiddle == ZUVO_POSITION_MIDDLE &&
-              RelativePosRight == ZUVO_POSITION_RIGHT && RelativePosTop == ZUVO_POSITION_TOP &&
-              RelativePosCenter == ZUVO_POSITION_CENTER && RelativePosBottom == ZUVO_POSITION_BOTTOM);
 
 } // namespace
 } // namespace zuvo

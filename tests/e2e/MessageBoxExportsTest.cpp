@@ -397,14 +397,14 @@ TEST_F(MessageBox, ABoxOverABoxReturnsInnermostFirst)
 
 TEST_F(MessageBox, SignInIsAskedForOnceAfterTheWindowClosed)
 {
-    auto setLogin = ZUVO_EXPORT_FN(setLogin);
-    ASSERT_NE(setLogin, nullptr);
+    auto storeRequest = ZUVO_EXPORT_FN(setLogin);
+    ASSERT_NE(storeRequest, nullptr);
     signInCalls = 0;
     // Without a request stored, answering asks nobody.
     EXPECT_EQ(Show(4, [](QWidget* box) { PressKey(box, Qt::Key_Return); }), 1);
     EXPECT_EQ(signInCalls, 0);
 
-    ASSERT_EQ(setLogin(SignIn), 0);
+    ASSERT_EQ(storeRequest(SignIn), 0);
     Pump(); // it is stored from the main loop
     EXPECT_EQ(Show(4, [](QWidget* box) { PressKey(box, Qt::Key_Return); }), 1);
     EXPECT_EQ(signInCalls, 1);

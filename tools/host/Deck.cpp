@@ -1,5 +1,7 @@
 #include "Deck.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace {
@@ -120,9 +122,12 @@ void Deck::reset()
     three.addShape(Box(QRectF(60, 260, 400, 160), 0x70AD47, -1, QStringLiteral("Next steps"), QStringLiteral("Georgia"), 0xFFFFFF, 20));
     slides.push_back(std::move(three));
 
-    // Slide 4: what the presentation checks find: a repeated word and a run
-    // of spaces, an empty placeholder, a stamp, a shape beyond the slide's
-    // right edge.
+
+    current = 1;
+}
+
+int Deck::appendFindingsSlide()
+{
     Slide four;
     four.layout = 1;
     four.addShape(TextBox(QRectF(60, 30, 840, 80), QStringLiteral("Plan for the the next  quarter"), QStringLiteral("Calibri Light"), 40, 0x000000));
@@ -134,8 +139,13 @@ void Deck::reset()
     four.addShape(stamp);
     four.addShape(Box(QRectF(1000, 200, 120, 80), 0xA5A5A5, -1));
     slides.push_back(std::move(four));
+    return slideCount();
+}
 
-    current = 1;
+void Deck::removeSlide(int number)
+{
+    slides.erase(slides.begin() + (number - 1));
+    current = std::min(current, slideCount());
 }
 
 QString Deck::describeShape(const SlideShape& shape)

@@ -49,6 +49,13 @@ public:
 
     // Back to the sample deck.
     void reset();
+    // Appends a slide with what the presentation checks find (a repeated
+    // word, a run of spaces, an empty placeholder, a stamp, a shape beyond the
+    // right edge); returns its number. The checker's script brings it and
+    // takes it away, so the other tools keep the deck they expect.
+    int appendFindingsSlide();
+    // Number from 1; the current slide stays within the deck.
+    void removeSlide(int number);
     // Every slide, master and layout, one shape a line: kind, frame, colours,
     // text runs with their fonts, margins, line weight.
     QString describe() const;

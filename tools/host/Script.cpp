@@ -380,10 +380,11 @@ QString DescribeWindows(HostContext& context)
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (!child->isVisible())
                 continue;
-            // A control that states itself speaks for its parts too.
+            // A control whose state covers its parts ("zuvoStateWhole") speaks
+            // for them; other stated controls leave their parts to be told.
             bool toldByParent = false;
             for (QWidget* up = child->parentWidget(); up != nullptr && up != window && !toldByParent; up = up->parentWidget())
-                toldByParent = up->property("zuvoState").isValid();
+                toldByParent = up->property("zuvoStateWhole").toBool();
             if (toldByParent)
                 continue;
             // A custom-drawn control says itself what it shows.

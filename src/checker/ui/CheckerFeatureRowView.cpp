@@ -182,6 +182,7 @@ void CheckerFeatureRowView::refresh()
         state += QStringLiteral("   [Delete]");
     state += tickImage ? QStringLiteral("   [Delete All (tick)]") : QStringLiteral("   [Delete All]");
     setProperty("zuvoState", state);
+    setProperty("zuvoStateWhole", true);
 }
 
 } // namespace zuvo

@@ -219,6 +219,7 @@ void CheckerView::updateRanges()
                                             .arg(field->minimum())
                                             .arg(field->maximum())
                                             .arg(field->isTextFieldFocused() ? QStringLiteral(" (typing here)") : QString()));
+        field->setProperty("zuvoStateWhole", true);
     };
     describe(minStepper, QStringLiteral("Min"));
     describe(maxStepper, QStringLiteral("Max"));

@@ -350,3 +350,27 @@ ZUVO_SLIDE_REPORT()
         return {};
     return QStringLiteral("host: findings left:\n") + lines.join(QLatin1Char('\n'));
 }
+
+// "findings-slide": appends the slide of findings the checks are shown on.
+ZUVO_SCRIPT_ACTION("findings-slide")
+{
+    (void)argument;
+    const int number = context.window.deck().appendFindingsSlide();
+    context.window.slideChanged();
+    context.report(QStringLiteral("host: slide %1 added, with what the checks find").arg(number));
+    return true;
+}
+
+// "remove-slide 4": the user deletes that slide.
+ZUVO_SCRIPT_ACTION("remove-slide")
+{
+    bool ok = false;
+    const int number = argument.trimmed().toInt(&ok);
+    Deck& deck = context.window.deck();
+    if (!ok || number < 1 || number > deck.slideCount() || deck.slideCount() == 1)
+        return false;
+    deck.removeSlide(number);
+    context.window.slideChanged();
+    context.report(QStringLiteral("host: slide %1 deleted; %2 slides left").arg(number).arg(deck.slideCount()));
+    return true;
+}
