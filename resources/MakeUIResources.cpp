@@ -155,6 +155,26 @@ void TickPicture(QPainter& p, double s)
     p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.52), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.71, s * 0.36)}));
 }
 
+// A recycle bin: a lid with its handle over a tapered body with three ribs.
+void RecycleBinPicture(QPainter& p, double s)
+{
+    const QColor ink(70, 70, 70);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(s * 0.4, s * 0.1, s * 0.2, s * 0.08), s * 0.02, s * 0.02);
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.16, s * 0.64, s * 0.08), s * 0.03, s * 0.03);
+    QPainterPath body;
+    body.moveTo(s * 0.24, s * 0.28);
+    body.lineTo(s * 0.76, s * 0.28);
+    body.lineTo(s * 0.7, s * 0.9);
+    body.lineTo(s * 0.3, s * 0.9);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setPen(QPen(QColor(235, 235, 235), s * 0.045, Qt::SolidLine, Qt::RoundCap));
+    for (double x : {0.38, 0.5, 0.62})
+        p.drawLine(QPointF(s * x, s * 0.38), QPointF(s * x, s * 0.8));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,6 +198,7 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("RightArrowBtn.png"), 50, [](QPainter& p, double s) { Chevron(p, s, true); })
         && Write(folder, QStringLiteral("Delete_25.png"), 50, DeletePicture)
         && Write(folder, QStringLiteral("Delete all_25.png"), 50, DeleteAllPicture)
-        && Write(folder, QStringLiteral("tickInCircle.png"), 50, TickPicture);
+        && Write(folder, QStringLiteral("tickInCircle.png"), 50, TickPicture)
+        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture);
     return written ? 0 : 1;
 }

@@ -8,7 +8,9 @@
 #include "core/ScrollWheelHandler.h"
 #include "core/SettingsHelper.h"
 #include "core/Paths.h"
+#include "auth/AccessToken.h"
 #include "auth/UpdateHelper.h"
+#include "templates/InsertTemplateHelper.h"
 #include "platform/WindowApplication.h"
 
 namespace zuvo {
@@ -35,6 +37,14 @@ void StaticHelper::InitializeAddin()
     UpdateHelper::Initialize();
 
     ScrollWheelHandler::Initialize();
+
+    // The template library's bearer rule (the token lives in the sign-in
+    // library), then its folder, created and emptied.
+    InsertTemplateHelper::SetAuthorization([](const QUrl& url) {
+        return QByteArray("Bearer ")
+               + (AuthenticationManager::SendsBearerTo(url) ? AuthenticationManager::GetAccessToken().toUtf8() : QByteArray());
+    });
+    InsertTemplateHelper::Initialize();
 
     // A host whose application object cannot show windows gets no release
     // notes, and keeps "newVersion" for a start that can show them.
