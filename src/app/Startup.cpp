@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "auth/UpdateHelper.h"
 #include "platform/WindowApplication.h"
+#include "stamps/ui/StampsSettingsTabView.h"
 
 namespace zuvo {
 
@@ -31,6 +32,9 @@ void StaticHelper::InitializeAddin()
     AzureHelper::Initialize();
 
     SettingsHelper::Initialize();
+
+    // The settings window's "Stamps Settings" tab.
+    StampsSettingsTabView::Register();
 
     // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
     // and writes them back at once.
