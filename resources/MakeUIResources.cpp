@@ -1,6 +1,7 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
 // files into the folder given: the message box's info and warning icons and
-// the two loader pictures, the stamp designs and the stamp picker's icons. Run at build time; the install step copies the
+// the two loader pictures, the Harvey ball example, the stamp designs and the
+// stamp picker's icons. Run at build time; the install step copies the
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
@@ -98,6 +99,19 @@ void InstallerPicture(QPainter& p, double s)
     p.drawPath(arrow);
 }
 
+// A Harvey ball a quarter full: a ring with its first quadrant filled from
+// twelve o'clock clockwise.
+void HarveyBallPicture(QPainter& p, double s)
+{
+    const QRectF disc(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    p.setPen(QPen(QColor(40, 40, 40), s * 0.03));
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    p.drawPie(disc, 90 * 16, -90 * 16);
+}
+
 // A stamp design: a rounded label with a border, one look per design.
 std::function<void(QPainter&, double)> StampDesign(int number)
 {
@@ -164,6 +178,7 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("image.png"), 120, WarningIcon)
         && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
         && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture)
+        && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture)
         && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
         && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
         && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);

@@ -781,6 +781,60 @@ ZUVO_API void closeMultiSelection(void);
  * or an entry without a name: nothing happens. */
 ZUVO_API void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t count, const ZuvoChar* presName);
 
+/* ------------------------------------------------------------------------
+ * Shape tools: duplicate to slides
+ * ------------------------------------------------------------------------ */
+
+/* The first and last slide to duplicate the selection onto. */
+typedef void (*ZuvoCopyPasteHandler)(int32_t firstSlide, int32_t lastSlide);
+
+/* Opens the duplicate-to-slides window and returns 0 at once. The user picks
+ * "All Slides" (reported as 1 to endSlide), "Current Slide" (curSlide twice)
+ * or "Specific Slides", a range within startSlide to endSlide (bounds given
+ * the wrong way round are swapped); "Apply" or Return calls handler once, on
+ * the main thread, and closes the window; any other close reports nothing.
+ * Each call opens a window of its own. Returns -1 for a null handler; 0,
+ * showing nothing, without a window system. */
+ZUVO_API int32_t CopyPaste(int32_t startSlide, int32_t endSlide, int32_t curSlide, ZuvoCopyPasteHandler handler);
+
+/* ------------------------------------------------------------------------
+ * Shape tools: Harvey balls
+ * ------------------------------------------------------------------------ */
+
+/* The new ball: its percentage, a whole number from 0 to 100, and its fill
+ * colour 0x00BBGGRR (red in the low byte). */
+typedef void (*ZuvoHarveyBallInsertHandler)(int32_t percentage, int32_t color);
+/* The edited ball as it now is: its percentage (fraction kept) and its fill
+ * colour 0x00BBGGRR. */
+typedef void (*ZuvoHarveyBallEditHandler)(double percentage, int32_t color);
+
+/* Opens the insert-Harvey-ball window and returns at once: the percentage
+ * (0 to 100, starting at 25), the fill colour (starting at selectedColor read
+ * as 0x00RRGGBB; the palette offers the ten themeColorsArr, 0x00RRGGBB, above
+ * their shades) and an example picture. Save, or Return typed in the window,
+ * calls handler once, on the main thread, with the percentage truncated to a
+ * whole number and the colour in the program's order, then closes the
+ * window; any other close reports nothing. Each call opens a window of its
+ * own. curSlide, MaxSlideNB and the arrCount colour records are read and not
+ * used. A null handler or theme array, a negative arrCount or a null
+ * colorsArrPtr with arrCount above 0: nothing happens. */
+ZUVO_API void showHarveyBallForm(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                 const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                 const int32_t* themeColorsArr, ZuvoHarveyBallInsertHandler handler);
+
+/* Opens the modal edit-Harvey-ball window beside the mouse, on percentage
+ * and selectedColor (here in the program's order 0x00BBGGRR), and returns
+ * once it has closed. Every change of the percentage or the colour calls
+ * handler on the main thread, on a later pass of the window's event loop,
+ * with both values as they are when it runs; reports still queued when the
+ * window closes are made before the function returns, and none after.
+ * Return, Escape and the close button only close. The other arguments and
+ * the refusals are those of showHarveyBallForm. */
+ZUVO_API void showEditHarveyBallForm(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                     const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                     const int32_t* themeColorsArr, double percentage,
+                                     ZuvoHarveyBallEditHandler handler);
+
 
 
 /* Opens the modal Edit Fonts window over the presentation's font uses and the

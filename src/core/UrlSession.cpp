@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTemporaryFile>
 #include <QThread>
@@ -48,7 +49,55 @@ struct UrlSession::Impl {
         std::forward<Post>(post)(thread.manager);
         return true;
     }
+
+    // Runs work on the network thread, unless the session has closed.
+    void post(std::function<void()> work)
+    {
+        submit([&](QNetworkAccessManager* manager) { QMetaObject::invokeMethod(manager, std::move(work), Qt::QueuedConnection); });
+    }
 };
+
+struct UrlTask::State {
+    std::mutex mutex;
+    bool cancelled = false;
+    // Touched on the network thread only.
+    QPointer<QNetworkReply> reply;
+    UrlSession::Impl* session = nullptr;
+
+    // Called on the network thread when the request ends; false when the
+    // task was cancelled, and the completion must not run.
+    bool finish()
+    {
+        std::lock_guard lock(mutex);
+        return !cancelled;
+    }
+};
+
+void UrlTask::cancel() const
+{
+    if (!state)
+        return;
+    {
+        std::lock_guard lock(state->mutex);
+        if (state->cancelled)
+            return;
+        state->cancelled = true;
+    }
+    if (state->session == nullptr)
+        return;
+    state->session->post([state = state] {
+        if (state->reply && !state->reply->isFinished())
+            state->reply->abort();
+    });
+}
+
+bool UrlTask::isCancelled() const
+{
+    if (!state)
+        return false;
+    std::lock_guard lock(state->mutex);
+    return state->cancelled;
+}
 
 namespace {
 
@@ -63,39 +112,99 @@ UrlResponse ClosedResponse()
     return response;
 }
 
-// Where a request's total time-out travels with it.
-constexpr auto TotalTimeoutAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 71);
+UrlResponse RefusedResponse()
+{
+    UrlResponse response;
+    response.error = QNetworkReply::ProtocolUnknownError;
+    response.errorString = QStringLiteral("Only http and https addresses are fetched");
+    return response;
+}
 
-// The rules every request is sent with.
+// Where a request's total time-out, body limit and redirect rule travel with it.
+constexpr auto TotalTimeoutAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 71);
+constexpr auto BodyLimitAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 72);
+constexpr auto SameOriginAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 73);
+
+// The rules every request is sent with. Redirects are checked by hand (see
+// Arm): Qt's policies cannot limit the scheme.
 void Prepare(QNetworkRequest& request)
 {
     if (request.transferTimeout() == 0)
         request.setTransferTimeout(UrlSession::DefaultTimeoutMs);
-    if (request.hasRawHeader("Authorization")) {
-        const auto policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
-        if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    }
+    const auto policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+    if (policy.isValid() && policy.toInt() == QNetworkRequest::ManualRedirectPolicy)
+        return;
+    const bool sameOrigin = request.hasRawHeader("Authorization")
+                            || (policy.isValid() && policy.toInt() == QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(SameOriginAttribute, sameOrigin);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
-// Aborts the reply once its request's total time-out has passed; the flag
-// tells the completion why it ended.
-std::shared_ptr<bool> ArmTotalTimeout(QNetworkReply* reply, const QNetworkRequest& request)
+bool SameOrigin(const QUrl& a, const QUrl& b)
 {
-    auto expired = std::make_shared<bool>(false);
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// Why a reply was ended early, for its completion.
+struct Ending {
+    bool expired = false;
+    bool tooLarge = false;
+    bool redirectRefused = false;
+};
+
+// Arms the request's total time-out, body limit and redirect checks on its
+// reply.
+std::shared_ptr<Ending> Arm(QNetworkReply* reply, const QNetworkRequest& request)
+{
+    auto ending = std::make_shared<Ending>();
     const qint64 limit = request.attribute(TotalTimeoutAttribute).toLongLong();
     if (limit > 0) {
-        QTimer::singleShot(std::chrono::milliseconds(limit), reply, [reply, expired] {
+        QTimer::singleShot(std::chrono::milliseconds(limit), reply, [reply, ending] {
             if (reply->isFinished())
                 return;
-            *expired = true;
+            ending->expired = true;
             reply->abort();
         });
     }
-    return expired;
+    const qint64 bodyLimit = request.attribute(BodyLimitAttribute).toLongLong();
+    if (bodyLimit > 0) {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, ending, bodyLimit] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > bodyLimit && !reply->isFinished()) {
+                ending->tooLarge = true;
+                reply->abort();
+            }
+        });
+    }
+    const bool sameOrigin = request.attribute(SameOriginAttribute).toBool();
+    // The address the reply has reached so far: reply->url() already holds
+    // the target when the redirect is announced.
+    auto current = std::make_shared<QUrl>(request.url());
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, ending, sameOrigin, current](const QUrl& target) {
+        const QUrl from = *current;
+        const bool allowed = UrlSession::IsFetchable(target)
+                             && !(from.scheme() == QLatin1String("https") && target.scheme() == QLatin1String("http"))
+                             && (!sameOrigin || SameOrigin(from, target));
+        if (allowed) {
+            *current = target;
+            emit reply->redirectAllowed();
+        } else {
+            ending->redirectRefused = true;
+            reply->abort();
+        }
+    });
+    return ending;
 }
 
-UrlResponse ResponseOf(QNetworkReply* reply, bool expired)
+// True when a body of that many bytes breaks the request's limit.
+bool OverLimit(const QNetworkRequest& request, qint64 bytes)
+{
+    const qint64 bodyLimit = request.attribute(BodyLimitAttribute).toLongLong();
+    return bodyLimit > 0 && bytes > bodyLimit;
+}
+
+UrlResponse ResponseOf(QNetworkReply* reply, const Ending& ending)
 {
     UrlResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -104,9 +213,16 @@ UrlResponse ResponseOf(QNetworkReply* reply, bool expired)
     response.error = reply->error();
     response.errorString = reply->errorString();
     response.headers = reply->rawHeaderPairs();
-    if (expired) {
+    if (ending.expired) {
         response.error = QNetworkReply::TimeoutError;
         response.errorString = QStringLiteral("The request did not finish in time");
+    } else if (ending.tooLarge) {
+        response.body.clear();
+        response.error = QNetworkReply::UnknownContentError;
+        response.errorString = QStringLiteral("The response body is too large");
+    } else if (ending.redirectRefused) {
+        response.error = QNetworkReply::InsecureRedirectError;
+        response.errorString = QStringLiteral("The redirect was not followed");
     }
     return response;
 }
@@ -158,20 +274,36 @@ UrlSession& UrlSession::shared()
     return *sessionInstance;
 }
 
-void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body,
-                          Completion completion)
+UrlTask UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body,
+                             Completion completion)
 {
+    auto state = std::make_shared<UrlTask::State>();
+    state->session = impl;
+    if (!IsFetchable(request.url())) {
+        if (completion)
+            completion(RefusedResponse());
+        return UrlTask(state);
+    }
     Prepare(request);
     const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
         QMetaObject::invokeMethod(
             manager,
-            [manager, request, method, body, completion] {
+            [manager, request, method, body, completion, state] {
+                if (!state->finish())
+                    return;
                 QNetworkReply* reply = manager->sendCustomRequest(request, method, body);
-                const auto expired = ArmTotalTimeout(reply, request);
-                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, expired, completion] {
-                    const UrlResponse response = ResponseOf(reply, *expired);
+                state->reply = reply;
+                const auto ending = Arm(reply, request);
+                QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, request, ending] {
+                    if (OverLimit(request, reply->bytesAvailable()) && !reply->isFinished()) {
+                        ending->tooLarge = true;
+                        reply->abort();
+                    }
+                });
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ending, completion, state] {
+                    const UrlResponse response = ResponseOf(reply, *ending);
                     reply->deleteLater();
-                    if (completion)
+                    if (completion && state->finish())
                         completion(response);
                 });
             },
@@ -179,34 +311,54 @@ void UrlSession::dataTask(QNetworkRequest request, const QByteArray& method, con
     });
     if (!submitted && completion)
         completion(ClosedResponse());
+    return UrlTask(state);
 }
 
-void UrlSession::downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion)
+UrlTask UrlSession::downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion)
 {
+    auto state = std::make_shared<UrlTask::State>();
+    state->session = impl;
+    if (!IsFetchable(request.url())) {
+        if (completion)
+            completion(RefusedResponse(), QString());
+        return UrlTask(state);
+    }
     Prepare(request);
     const bool submitted = impl->submit([&](QNetworkAccessManager* manager) {
         QMetaObject::invokeMethod(
             manager,
-            [manager, request, directory, completion] {
+            [manager, request, directory, completion, state] {
+                if (!state->finish())
+                    return;
                 auto file = std::make_shared<QTemporaryFile>(directory + QStringLiteral("/download.XXXXXX"));
                 auto written = std::make_shared<bool>(file->open());
                 QNetworkReply* reply = manager->get(request);
-                const auto expired = ArmTotalTimeout(reply, request);
-                QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, written] {
+                state->reply = reply;
+                const auto ending = Arm(reply, request);
+                auto total = std::make_shared<qint64>(0);
+                auto take = [reply, file, written, total, ending, request] {
                     const QByteArray chunk = reply->readAll();
+                    *total += chunk.size();
+                    if (OverLimit(request, *total)) {
+                        *written = false;
+                        if (!ending->tooLarge && !reply->isFinished()) {
+                            ending->tooLarge = true;
+                            reply->abort();
+                        }
+                        return;
+                    }
                     if (*written && file->write(chunk) != chunk.size())
                         *written = false;
-                });
-                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, expired, completion] {
-                    const QByteArray rest = reply->readAll();
-                    if (*written && file->write(rest) != rest.size())
-                        *written = false;
-                    *written = *written && file->flush();
-                    const UrlResponse response = ResponseOf(reply, *expired);
+                };
+                QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, ending, completion, state, take] {
+                    take();
+                    *written = *written && !ending->tooLarge && file->flush();
+                    const UrlResponse response = ResponseOf(reply, *ending);
                     reply->deleteLater();
                     const QString path = *written ? file->fileName() : QString();
                     file->close();
-                    if (completion)
+                    if (completion && state->finish())
                         completion(response, path);
                     // The temporary file goes with its object, unless the
                     // completion moved it.
@@ -216,6 +368,18 @@ void UrlSession::downloadTask(QNetworkRequest request, const QString& directory,
     });
     if (!submitted && completion)
         completion(ClosedResponse(), QString());
+    return UrlTask(state);
+}
+
+void UrlSession::SetBodyLimit(QNetworkRequest& request, qint64 bytes)
+{
+    request.setAttribute(BodyLimitAttribute, QVariant::fromValue<qint64>(std::max<qint64>(bytes, 1)));
+}
+
+bool UrlSession::IsFetchable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 void UrlSession::SetTotalTimeout(QNetworkRequest& request, std::chrono::milliseconds limit)

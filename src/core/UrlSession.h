@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace zuvo {
 
@@ -29,6 +30,26 @@ private:
     bool successStatus() const { return statusCode >= 200 && statusCode <= 299; }
 };
 
+// The handle of a running request. cancel() aborts the transfer; once it has
+// returned, the request's completion does not start (one already running
+// finishes). Copies share the request; a default handle holds none.
+class UrlTask {
+public:
+    UrlTask() = default;
+    void cancel() const;
+    bool isCancelled() const;
+    bool valid() const { return state != nullptr; }
+
+    struct State;
+    explicit UrlTask(std::shared_ptr<State> state)
+        : state(std::move(state))
+    {
+    }
+
+private:
+    std::shared_ptr<State> state;
+};
+
 // URL loading on a network thread of its own. Completions run on that thread,
 // never on the main thread, so a main thread that waits for an answer does
 // not block its delivery.
@@ -45,16 +66,26 @@ public:
     // is aborted and fails with TimeoutError, a transport failure.
     static void SetTotalTimeout(QNetworkRequest& request, std::chrono::milliseconds limit);
 
+    // Caps the body a request may receive, in bytes. A body past it is
+    // aborted and fails with UnknownContentError ("The response body is too
+    // large"), and nothing of it is kept.
+    static void SetBodyLimit(QNetworkRequest& request, qint64 bytes);
+
+    // Only http and https are fetched, and a redirect is followed only to
+    // http or https (never from https to http); any other address fails at
+    // once with ProtocolUnknownError, with no transfer.
+    static bool IsFetchable(const QUrl& url);
+
     static UrlSession& shared();
 
-    void dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body, Completion completion);
+    UrlTask dataTask(QNetworkRequest request, const QByteArray& method, const QByteArray& body, Completion completion);
 
     // A GET whose body is streamed into a new file in directory (not into
     // the reply's body). The completion, on the network thread, receives the
     // file's path, or "" when it could not be written; a file the completion
     // has not moved away is deleted once it returns.
     using DownloadCompletion = std::function<void(const UrlResponse&, const QString& file)>;
-    void downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion);
+    UrlTask downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion);
     // A request carrying an "Authorization" header follows a redirect only
     // to its own scheme, host and port, so the credential never reaches
     // another origin; a request that asks for no redirects keeps that.
@@ -63,6 +94,7 @@ public:
     UrlResponse send(QNetworkRequest request, const QByteArray& method, const QByteArray& body = {});
 
 private:
+    friend class UrlTask;
     struct ClosedTag {};
     UrlSession();
     explicit UrlSession(ClosedTag);

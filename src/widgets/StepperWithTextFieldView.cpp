@@ -174,7 +174,7 @@ MonitorResult StepperWithTextFieldView::handleKeyDown(const KeyDownEvent& event)
 
 void StepperWithTextFieldView::enter()
 {
-    if (!KeyEventMonitor::shared().check_if_nil())
+    if (!ownWindowKeys && !KeyEventMonitor::shared().check_if_nil())
         return;
     if (enterCallback)
         enterCallback();
@@ -194,7 +194,7 @@ void StepperWithTextFieldView::enter()
 
 void StepperWithTextFieldView::close()
 {
-    if (!KeyEventMonitor::shared().check_if_nil())
+    if (!ownWindowKeys && !KeyEventMonitor::shared().check_if_nil())
         return;
     // After the key has been handled.
     StaticHelper::ForceInvokeOnMainThread(false, [self = QPointer<StepperWithTextFieldView>(this)] {

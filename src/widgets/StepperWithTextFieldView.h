@@ -39,6 +39,11 @@ public:
     double step() const { return model.step(); }
 
     void setOnEnter(std::function<void()> onEnter) { enterCallback = std::move(onEnter); }
+    // Return and Escape act only while a tool window's key monitor runs,
+    // unless this is set: then they act whenever they are typed in the
+    // control's own active window (the shape tools' windows, which start no
+    // key monitor).
+    void setOwnWindowKeys(bool value) { ownWindowKeys = value; }
 
     QLineEdit* textField() const { return field; }
     QToolButton* upArrow() const { return up; }
@@ -72,6 +77,7 @@ private:
     bool enterKeyPressed = false;
     // An arrow is held down; its auto-repeat is one press.
     bool arrowHeld = false;
+    bool ownWindowKeys = false;
     EventMonitor::Handle keyMonitor;
     std::function<void()> exitCallback;
     std::function<void()> enterCallback;

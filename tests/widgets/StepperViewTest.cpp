@@ -186,6 +186,31 @@ TEST_F(Stepper, ReturnDoesNothingWhileNoWindowMonitorsItsKeys)
     EXPECT_TRUE(stepper->textField()->hasFocus());
 }
 
+TEST_F(Stepper, WithOwnWindowKeysReturnAndEscapeActWithoutAWindowMonitor)
+{
+    StepperWithTextFieldView* stepper = ShowStepper(5);
+    stepper->setOwnWindowKeys(true);
+    Focus(stepper->textField());
+    calls.clear();
+    PressKey(stepper->textField(), Qt::Key_Return);
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter", "editing done", "exit"}));
+    calls.clear();
+    PressKey(window.data(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"exit"}));
+
+    // Still only the keys of its own window.
+    auto* elsewhere = new QLineEdit;
+    elsewhere->setWindowTitle(QStringLiteral("Elsewhere"));
+    WindowRef second = View::ShowWindow(elsewhere, titled | closable);
+    ASSERT_TRUE(PumpUntil([&] { return second->isActiveWindow(); }));
+    calls.clear();
+    PressKey(elsewhere, Qt::Key_Return);
+    PressKey(elsewhere, Qt::Key_Escape);
+    Pump(20ms);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(Stepper, ReturnReportsEnterThenLeavesTheFieldAndReportsExit)
 {
     StepperWithTextFieldView* stepper = ShowStepper(5);

@@ -97,6 +97,7 @@ FakeBackend::FakeBackend()
     identityProvider = std::make_unique<IdentityProvider>(*this, *http);
     addReleaseNotesRoutes();
     addRedirectRoutes();
+    addFileRoutes();
 }
 
 FakeBackend::~FakeBackend()
@@ -284,6 +285,33 @@ void FakeBackend::addRedirectRoutes()
     };
     http->Get("/api/Redirect", redirect);
     http->Post("/api/Redirect", redirect);
+}
+
+void FakeBackend::setFile(const std::string& name, FileReply reply)
+{
+    std::lock_guard lock(mutex);
+    files[name] = std::move(reply);
+}
+
+void FakeBackend::addFileRoutes()
+{
+    http->Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        FileReply reply;
+        {
+            std::lock_guard lock(mutex);
+            auto it = files.find(req.matches[1].str());
+            if (it == files.end()) {
+                res.status = 404;
+                res.set_content("no such file", "text/plain");
+                return;
+            }
+            reply = it->second;
+        }
+        if (reply.delay.count() > 0)
+            interruptibleSleep(reply.delay);
+        res.status = reply.status;
+        res.set_content(reply.body, reply.contentType);
+    });
 }
 
 void FakeBackend::addReleaseNotesRoutes()

@@ -91,6 +91,17 @@ public:
     // fromVersion; 400 without fromVersion.
     static std::string ReleaseNotesTitle() { return "Release notes"; }
 
+    // "/files/<name>" (GET) answers what was set for name, after its delay;
+    // 404 for a name never set. For pictures and other plain downloads.
+    struct FileReply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "image/png";
+        std::chrono::milliseconds delay{0};
+    };
+    void setFile(const std::string& name, FileReply reply);
+    std::string fileUrl(const std::string& name) const { return baseUrl() + "/files/" + name; }
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -104,6 +115,7 @@ private:
 
     void addReleaseNotesRoutes();
     void addRedirectRoutes();
+    void addFileRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;
@@ -128,6 +140,7 @@ private:
     std::string redirectLocation;
     int redirectStatus = 302;
     std::unique_ptr<IdentityProvider> identityProvider;
+    std::map<std::string, FileReply> files;
 };
 
 } // namespace zuvo::backend

@@ -138,6 +138,8 @@ QString Deck::describeShape(const SlideShape& shape)
     parts << QStringLiteral("outline %1 %2 pt").arg(Hex(shape.outline), Number(shape.lineWeight));
     if (shape.beginArrow != 0 || shape.endArrow != 0)
         parts << QStringLiteral("arrows %1/%2").arg(shape.beginArrow).arg(shape.endArrow);
+    if (shape.isHarveyBall())
+        parts << QStringLiteral("Harvey ball %1%").arg(Number(shape.harveyPercentage));
     if (shape.transparency != 0)
         parts << QStringLiteral("transparency %1").arg(Number(shape.transparency));
     for (const TextRun& run : shape.runs) {

@@ -38,6 +38,8 @@ struct SlideShape {
     int32_t beginArrow = 0;   // arrow-head style, 0 none
     int32_t endArrow = 0;
     float transparency = 0;   // 0 opaque .. 1 clear
+    double harveyPercentage = -1; // a Harvey ball's filled percentage; -1 for any other shape
+    bool isHarveyBall() const { return harveyPercentage >= 0; }
     std::vector<TextRun> runs;
     // Text frame, in points.
     float marginLeft = 7.2f, marginRight = 7.2f, marginTop = 3.6f, marginBottom = 3.6f;
