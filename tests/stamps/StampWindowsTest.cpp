@@ -594,3 +594,31 @@ TEST_F(StampWindows, CreateLeavesAReloadThatHoldsTheTabWeakly)
     Pump(20ms);
     EXPECT_TRUE(StampsHelper::StampAdditionCompletion);
 }
+
+TEST_F(StampWindows, OpenedOnTheTabReturnDoesNothing)
+{
+    StampsSettingsTabView::Register();
+    auto* settings = new SettingsUI(3);
+    WindowRef window = View::ShowWindow(settings, SettingsUI::WindowStyle);
+    ASSERT_TRUE(PumpUntil([&] { return window->isActiveWindow() && KeyEventMonitor::shared().check_if_nil(); }));
+    Pump(50ms); // both key installations made
+    auto* tab = qobject_cast<StampsSettingsTabView*>(settings->tab(3));
+    PressKey(tab->list(), Qt::Key_Return);
+    Pump(50ms);
+    EXPECT_TRUE(window->isVisible()) << "the tab's keys win: Return is swallowed";
+}
+
+TEST_F(StampWindows, PickerActionsUseTheListTheSettingsHoldNow)
+{
+    UseStamps({"A", "B"});
+    InsertStampUI* picker = ShowPicker();
+    EXPECT_EQ(picker->SelectedItem(), "A");
+    UseStamps({"X", "Y"}); // replaced while the picker is open
+    Click(picker->applyButton());
+    Pump(30ms);
+    EXPECT_TRUE(pickerWindow->isVisible()) << "A is no saved stamp any more";
+    Click(picker->deleteButton());
+    EXPECT_EQ(picker->pickerItems(), (QStringList{"X", "Y"}));
+    EXPECT_EQ(picker->SelectedItem(), "X");
+    EXPECT_EQ(StoredNames(), (QStringList{"X", "Y"}));
+}
