@@ -607,6 +607,37 @@ typedef void (*ZuvoMatrixSpacingCallback)(int32_t value, VbaBool isVertical);
  * application object. */
 ZUVO_API int32_t ShowChangeMatrixSpacing(int32_t horizontal, int32_t vertical, ZuvoMatrixSpacingCallback callback);
 
+/* Opens the "Resize Selection" window over the selection's width and height
+ * (points) and runs it modally. When the user confirms with "Resize" or
+ * Return, writes the target value (the percentage, or the target width or
+ * height in points), its kind (0 percentage, 1 width, 2 height), the
+ * reference point kept in place (a bit set: Left 1, Middle 2, Right 4, Top 8,
+ * Center 16, Bottom 32) and what else to scale (a bit set: font sizes 1, line
+ * weights 2, text margins 4, text indents 8), and returns 0. Returns -1,
+ * writing nothing, when the window was closed otherwise, and without opening
+ * anything for a null pointer or in a process that cannot show windows. */
+ZUVO_API int32_t ShowMagicResize(float* newValue, int32_t* valueType, int32_t* relativePosition, int32_t* resizeOptions,
+                                 float width, float height);
+
+/* Hears the slide size the user applied in the slide-size window: the size
+ * type (the presentation program's slide-size number), the width and height
+ * in inches, and the two options as 1 (ticked) or 0: "Don't preserve aspect
+ * ratios in masters and layouts" and "Preserve Presentation colors and
+ * design". */
+typedef void (*ZuvoResizeSlidesCallback)(int32_t sizeType, double width, double height, int32_t preserveAspectInMaster,
+                                         int32_t preserveColorsAndDesign);
+
+/* Opens the slide-size window on the presentation's size type and its width
+ * and height in inches, and runs it modally. Apply with a new size calls
+ * model once, on the main thread, before the window closes. Apply with the
+ * current size (the same standard size, or a custom size within half a point
+ * of the current one) closes the window and then shows the message box
+ * "Resize Slides" before this returns, without calling model. A size type
+ * that names no size opens on "35MM" and counts as that size. Cancel, Escape
+ * and the close button call nothing. Opens nothing for a null model or in a
+ * process that cannot show windows. */
+ZUVO_API void showResizeSlides(int32_t selectedItem, double width, double height, ZuvoResizeSlidesCallback model);
+
 /* ------------------------------------------------------------------------
  * Images and templates
  * ------------------------------------------------------------------------ */

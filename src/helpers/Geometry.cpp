@@ -87,13 +87,14 @@ int32_t ResizeLineHead(int32_t size, float ratio)
 void ResizeGetNewPos(float& left, float& top, int32_t relativePosition, float newWidth, float newHeight,
                      float oldWidth, float oldHeight)
 {
-    if (relativePosition & RelativePosMiddle)
+    const RelativePosEnum reference(relativePosition);
+    if (reference.contains(RelativePosEnum::Middle))
         left += (oldWidth - newWidth) / 2;
-    else if (relativePosition & RelativePosRight)
+    else if (reference.contains(RelativePosEnum::Right))
         left += oldWidth - newWidth;
-    if (relativePosition & RelativePosCenter)
+    if (reference.contains(RelativePosEnum::Center))
         top += (oldHeight - newHeight) / 2;
-    else if (relativePosition & RelativePosBottom)
+    else if (reference.contains(RelativePosEnum::Bottom))
         top += oldHeight - newHeight;
 }
 

@@ -1,23 +1,47 @@
 #pragma once
 
 #include "boundary/PointF.h"
+#include "core/OptionSet.h"
 
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace zuvo {
 
-// A reference point of a shape as a bit set: one bit on each axis.
-enum RelativePosEnum : int32_t {
-    RelativePosLeft = 1,
-    RelativePosMiddle = 2,
-    RelativePosRight = 4,
-    RelativePosTop = 8,
-    RelativePosCenter = 16,
-    RelativePosBottom = 32,
+// A reference point of a shape: one member on each axis, as a bit set. The
+// value the host passes is kept whole, unknown bits included.
+struct RelativePosEnum : OptionSet<RelativePosEnum> {
+    using OptionSet<RelativePosEnum>::OptionSet;
+
+    static const RelativePosEnum None;
+    static const RelativePosEnum Left;
+    static const RelativePosEnum Middle;
+    static const RelativePosEnum Right;
+    static const RelativePosEnum Top;
+    static const RelativePosEnum Center;
+    static const RelativePosEnum Bottom;
+
+    // The horizontal members left to right, the vertical ones top to bottom.
+    static const std::array<RelativePosEnum, 3> XAxisItems;
+    static const std::array<RelativePosEnum, 3> YAxisItems;
+
+    constexpr int32_t id() const { return rawValue; }
 };
+
+inline constexpr RelativePosEnum RelativePosEnum::None{0};
+inline constexpr RelativePosEnum RelativePosEnum::Left{1};
+inline constexpr RelativePosEnum RelativePosEnum::Middle{2};
+inline constexpr RelativePosEnum RelativePosEnum::Right{4};
+inline constexpr RelativePosEnum RelativePosEnum::Top{8};
+inline constexpr RelativePosEnum RelativePosEnum::Center{16};
+inline constexpr RelativePosEnum RelativePosEnum::Bottom{32};
+inline constexpr std::array<RelativePosEnum, 3> RelativePosEnum::XAxisItems{RelativePosEnum::Left, RelativePosEnum::Middle,
+                                                                            RelativePosEnum::Right};
+inline constexpr std::array<RelativePosEnum, 3> RelativePosEnum::YAxisItems{RelativePosEnum::Top, RelativePosEnum::Center,
+                                                                            RelativePosEnum::Bottom};
 
 // The calculations behind the shape commands, in single precision with the
 // operations in the order given; lengths in the caller's unit (points).

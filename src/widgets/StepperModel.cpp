@@ -17,6 +17,12 @@ double StepperModel::clamped(double x) const
     return std::max(min, std::min(max, x));
 }
 
+void StepperModel::setRange(double minimum, double maximum)
+{
+    min = minimum;
+    max = std::max(minimum, maximum);
+}
+
 void StepperModel::setValue(double value)
 {
     changeValue(value);

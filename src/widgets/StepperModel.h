@@ -23,6 +23,10 @@ public:
     double value() const { return current; }
     QString valueStr() const { return text; }
 
+    // New bounds (minimum not above maximum) for what is typed and stepped
+    // from now on. The value stays as it is, as the initial value does,
+    // until it next changes.
+    void setRange(double minimum, double maximum);
     // The caller (or an arrow) sets the value; the text follows. Only the
     // upper bound is enforced on such a value.
     void setValue(double value);

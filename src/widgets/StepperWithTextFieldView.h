@@ -34,6 +34,9 @@ public:
     // maximum becomes the maximum.
     void setValue(double value);
     QString valueStr() const { return model.valueStr(); }
+    // New bounds for typing, the arrows and the keys; the value and its text
+    // stay until the value next changes (see StepperModel::setRange).
+    void setRange(double minimum, double maximum) { model.setRange(minimum, maximum); }
     double minimum() const { return model.minimum(); }
     double maximum() const { return model.maximum(); }
     double step() const { return model.step(); }

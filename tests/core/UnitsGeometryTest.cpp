@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineHeadCase{-1, 1, 0}));
 
 struct NewPosCase {
-    int32_t relative;
+    RelativePosEnum relative;
     float left;
     float top;
 };
@@ -183,19 +183,19 @@ TEST_P(ResizeGetNewPosTable, KeepsTheReferencePoint)
 {
     // Old size 100 x 50, new size 60 x 30, from (10, 20).
     float left = 10, top = 20;
-    Geometry::ResizeGetNewPos(left, top, GetParam().relative, 60, 30, 100, 50);
+    Geometry::ResizeGetNewPos(left, top, GetParam().relative.rawValue, 60, 30, 100, 50);
     EXPECT_EQ(left, GetParam().left);
     EXPECT_EQ(top, GetParam().top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResizeGetNewPosTable,
-                         ::testing::Values(NewPosCase{RelativePosRight | RelativePosBottom, 50, 40},
-                                           NewPosCase{RelativePosLeft | RelativePosTop, 10, 20},
-                                           NewPosCase{0, 10, 20},
-                                           NewPosCase{RelativePosMiddle | RelativePosCenter, 30, 30},
+                         ::testing::Values(NewPosCase{RelativePosEnum::Right | RelativePosEnum::Bottom, 50, 40},
+                                           NewPosCase{RelativePosEnum::Left | RelativePosEnum::Top, 10, 20},
+                                           NewPosCase{RelativePosEnum::None, 10, 20},
+                                           NewPosCase{RelativePosEnum::Middle | RelativePosEnum::Center, 30, 30},
                                            // Middle wins over Right, Center over Bottom.
-                                           NewPosCase{RelativePosMiddle | RelativePosRight | RelativePosCenter
-                                                          | RelativePosBottom,
+                                           NewPosCase{RelativePosEnum::Middle | RelativePosEnum::Right | RelativePosEnum::Center
+                                                          | RelativePosEnum::Bottom,
                                                       30, 30}));
 
 TEST(ToBottomLeftOrigin, FlipsTheVerticalAxisAtThePrimaryScreen)

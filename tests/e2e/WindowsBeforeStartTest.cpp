@@ -23,6 +23,12 @@ void SpacingChanged(int32_t, VbaBool)
     ++spacingReports;
 }
 
+int slideSizeCalls = 0;
+void SlideSizeApplied(int32_t, double, double, int32_t, int32_t)
+{
+    ++slideSizeCalls;
+}
+
 } // namespace
 
 TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
@@ -41,6 +47,13 @@ TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
     EXPECT_EQ(ZUVO_EXPORT_FN(getZuvoMsgBox)(), -1);
     EXPECT_EQ(ZUVO_EXPORT_FN(ShowChangeMatrixSpacing)(100, 50, SpacingChanged), -1);
     EXPECT_EQ(spacingReports, 0);
+    float value = -7;
+    int32_t type = -7, relPos = -7, options = -7;
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowMagicResize)(&value, &type, &relPos, &options, 144, 72), -1);
+    EXPECT_EQ(value, -7);
+    EXPECT_EQ(type + relPos + options, -21);
+    ZUVO_EXPORT_FN(showResizeSlides)(3, 8.27, 11.69, SlideSizeApplied);
+    EXPECT_EQ(slideSizeCalls, 0);
     // Returns at once, reading and writing no settings.
     ZUVO_EXPORT_FN(ShowSettings)(0, Uninstall);
     ZUVO_EXPORT_FN(ShowSettings)(2, nullptr);

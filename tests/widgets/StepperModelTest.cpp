@@ -126,6 +126,35 @@ TEST(Stepper, EveryChangeOfTheValueIsReportedOnce)
     EXPECT_EQ(reported, (std::vector<double>{2.7182, 2.718, 250, 100}));
 }
 
+TEST(Stepper, ANewRangeBoundsWhatComesNextAndLeavesTheValue)
+{
+    StepperModel model(141.7, 0.05, 4251.96875, 0.05);
+    model.setRange(0.05, 59.05);
+    EXPECT_EQ(model.value(), 141.7);
+    EXPECT_EQ(model.valueStr(), QStringLiteral("141.7"));
+    EXPECT_EQ(model.minimum(), 0.05);
+    EXPECT_EQ(model.maximum(), 59.05);
+    model.stepUp();
+    EXPECT_EQ(model.value(), 59.05);
+    model.setText(QStringLiteral("80"));
+    EXPECT_EQ(model.value(), 59.05);
+    EXPECT_EQ(model.valueStr(), QStringLiteral("59.05"));
+    model.setValue(100);
+    EXPECT_EQ(model.value(), 59.05);
+
+    // A range reaching below zero lets a typed "-" stand.
+    model.setRange(-10, 10);
+    model.setText(QStringLiteral("-3"));
+    EXPECT_EQ(model.value(), -3);
+    model.stepDown();
+    EXPECT_DOUBLE_EQ(model.value(), -3.05);
+    // Bounds given the wrong way round never make the range empty.
+    model.setRange(5, 1);
+    EXPECT_EQ(model.maximum(), 5);
+    model.setText(QStringLiteral("9"));
+    EXPECT_EQ(model.value(), 5);
+}
+
 TEST(Stepper, RestoringTheTextPutsBackTheValuesText)
 {
     StepperModel model(42, 1, 100, 0.05);

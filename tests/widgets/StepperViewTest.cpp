@@ -161,6 +161,24 @@ TEST_F(Stepper, TheCallersValueShowsAtOnce)
     EXPECT_EQ(stepper->textField()->text(), QStringLiteral("0.5"));
 }
 
+TEST_F(Stepper, ANewRangeBoundsTheArrowsAndTyping)
+{
+    StepperWithTextFieldView* stepper = ShowStepper(90, 1, 100, 5);
+    stepper->setRange(1, 20);
+    EXPECT_EQ(stepper->textField()->text(), QStringLiteral("90"));
+    EXPECT_EQ(stepper->maximum(), 20);
+    Click(stepper->downArrow());
+    EXPECT_EQ(stepper->value(), 20);
+    EXPECT_EQ(stepper->textField()->text(), QStringLiteral("20"));
+    stepper->setRange(1, 1000);
+    Focus(stepper->textField());
+    stepper->textField()->selectAll();
+    TypeText(stepper->textField(), QStringLiteral("750"));
+    EXPECT_EQ(stepper->value(), 750);
+    PressKey(stepper->textField(), Qt::Key_Up);
+    EXPECT_EQ(stepper->value(), 755);
+}
+
 TEST_F(Stepper, UpAndDownKeysStepOnlyWhileTheFieldHasTheFocus)
 {
     StepperWithTextFieldView* stepper = ShowStepper(99.95);

@@ -71,7 +71,7 @@ void Deck::reset()
     stamps.clear();
     selectedStamp.clear();
     themeColors = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47};
-    slideSizeType = 15;
+    slideSizeType = 7;
     slideWidth = Slide::Width;
     slideHeight = Slide::Height;
 
@@ -137,7 +137,7 @@ QString Deck::describeShape(const SlideShape& shape)
         parts << QStringLiteral("fill %1").arg(Hex(shape.fill));
     parts << QStringLiteral("outline %1 %2 pt").arg(Hex(shape.outline), Number(shape.lineWeight));
     if (shape.beginArrow != 0 || shape.endArrow != 0)
-        parts << QStringLiteral("arrows %1/%2").arg(shape.beginArrow).arg(shape.endArrow);
+        parts << QStringLiteral("arrows %1/%2 size %3").arg(shape.beginArrow).arg(shape.endArrow).arg(shape.arrowSize);
     if (shape.isHarveyBall())
         parts << QStringLiteral("Harvey ball %1%").arg(Number(shape.harveyPercentage));
     if (shape.transparency != 0)
@@ -151,6 +151,8 @@ QString Deck::describeShape(const SlideShape& shape)
     if (shape.hasText()) {
         parts << QStringLiteral("margins %1/%2/%3/%4")
                      .arg(Number(shape.marginLeft), Number(shape.marginRight), Number(shape.marginTop), Number(shape.marginBottom));
+        if (shape.firstIndent != 0 || shape.leftIndent != 0)
+            parts << QStringLiteral("indents %1/%2").arg(Number(shape.firstIndent), Number(shape.leftIndent));
     }
     if (shape.selected)
         parts << QStringLiteral("selected");

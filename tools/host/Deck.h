@@ -54,7 +54,7 @@ public:
     std::array<int32_t, 10> themeColors{};
 
     // The slide size: the program's size type and the size in points.
-    int32_t slideSizeType = 15; // a custom size
+    int32_t slideSizeType = 7; // ppSlideSizeCustom
     float slideWidth = Slide::Width;
     float slideHeight = Slide::Height;
 

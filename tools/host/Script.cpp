@@ -556,7 +556,12 @@ private:
                 return fail(QStringLiteral("wait needs milliseconds"));
             pause = ms;
         } else if (action == QLatin1String("slide")) {
-            context.report(QStringLiteral("host: the slide:\n%1").arg(context.window.slide().positions()));
+            // Each shape's place, then its size, fonts, margins and weights.
+            QStringList details;
+            for (const SlideShape& shape : context.window.slide().shapes())
+                details << QStringLiteral("  ") + Deck::describeShape(shape);
+            context.report(QStringLiteral("host: the slide:\n%1\n%2")
+                               .arg(context.window.slide().positions(), details.join(QLatin1Char('\n'))));
             QTimer::singleShot(0, [this] { nextAction(); });
             return;
         } else if (action == QLatin1String("deck")) {

@@ -37,6 +37,7 @@ struct SlideShape {
     float lineWeight = 0.75f; // points
     int32_t beginArrow = 0;   // arrow-head style, 0 none
     int32_t endArrow = 0;
+    int32_t arrowSize = 2;    // arrow-head size code: 1 small, 2 medium, 3 large
     float transparency = 0;   // 0 opaque .. 1 clear
     double harveyPercentage = -1; // a Harvey ball's filled percentage; -1 for any other shape
     bool isHarveyBall() const { return harveyPercentage >= 0; }
