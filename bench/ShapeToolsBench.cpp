@@ -1,6 +1,6 @@
 // Benchmarks of the shape tools through the loaded library, offscreen: a list
 // handed to the multi-selection pane on screen (the call and the repaint it
-// causes), and the pane opened until it is shown.
+// causes), and each modeless window opened until it is shown.
 #include "AddinLibrary.h"
 
 #include <QApplication>
@@ -77,6 +77,64 @@ void BM_ShowMultiSelectionUntilShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowMultiSelectionUntilShown)->Unit(benchmark::kMillisecond);
+
+bool WindowShown(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && (window->windowTitle() == name || window->accessibleName() == name))
+            return true;
+    return false;
+}
+
+// Opens one window through its export and runs the event loop until the
+// window is on screen; closing it is not measured.
+template <class Open>
+void UntilShown(benchmark::State& state, const QString& name, Open open)
+{
+    for (auto _ : state) {
+        open();
+        while (!WindowShown(name))
+            QApplication::processEvents();
+        state.PauseTiming();
+        ZUVO_RESOLVE(Addin(), closeAllWindows)();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void Ignore2(int32_t, int32_t) {}
+void IgnoreTransparency(double, int32_t) {}
+
+void BM_ShowTransparencyUntilShown(benchmark::State& state)
+{
+    UntilShown(state, QStringLiteral("Transparency"),
+               [] { ZUVO_RESOLVE(Addin(), showTransparency)(0.3, IgnoreTransparency); });
+}
+BENCHMARK(BM_ShowTransparencyUntilShown)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPasteUntilShown(benchmark::State& state)
+{
+    UntilShown(state, QStringLiteral("Duplicate to Slides"), [] { ZUVO_RESOLVE(Addin(), CopyPaste)(1, 40, 4, Ignore2); });
+}
+BENCHMARK(BM_CopyPasteUntilShown)->Unit(benchmark::kMillisecond);
+
+void BM_ShowHarveyBallFormUntilShown(benchmark::State& state)
+{
+    static const int32_t theme[10] = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4,
+                                      0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47};
+    // A deck's worth of colour records, which the window reads and groups.
+    static const std::vector<EditColorsColorStruct> records = [] {
+        std::vector<EditColorsColorStruct> all;
+        for (int i = 0; i < 500; ++i)
+            all.push_back({0x4472C4 + (i % 25), 1 + i / 25, 1});
+        return all;
+    }();
+    UntilShown(state, QStringLiteral("Insert Harvey Ball"), [] {
+        ZUVO_RESOLVE(Addin(), showHarveyBallForm)(1, 20, 0x4472C4, records.data(), int32_t(records.size()), theme,
+                                                  Ignore2);
+    });
+}
+BENCHMARK(BM_ShowHarveyBallFormUntilShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -813,6 +813,27 @@ ZUVO_API void closeMultiSelection(void);
 ZUVO_API void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t count, const ZuvoChar* presName);
 
 /* ------------------------------------------------------------------------
+ * Shape tools: transparency
+ * ------------------------------------------------------------------------ */
+
+/* The transparency the user set: with isPercentage 0 the new transparency,
+ * a fraction from 0 (opaque) to 1; with isPercentage 1 a change in percent to
+ * add to the opacity (the window's value, 100 minus the transparency in
+ * percent). */
+typedef void (*ZuvoTransparencyCallback)(double value, int32_t isPercentage);
+
+/* Opens the transparency window on currentTransparency (a fraction; one
+ * that is not a finite number counts as 0) and returns 0 at once. In "Change
+ * Value" the user sets the opacity from 0 to 100, in "Change Percentage" a
+ * change to it, with a stepper and a slider; each settled edit (the end of a
+ * stepper edit, the slider let go, a key or track click on the slider) calls
+ * callback once, on the main thread, on a later pass of the event loop,
+ * with (1 - value / 100, 0) or (change, 1). The value never leaves 0 to 100.
+ * Closing reports nothing. Each call opens a window of its own. Returns -1
+ * for a null callback; 0, showing nothing, without a window system. */
+ZUVO_API int32_t showTransparency(double currentTransparency, ZuvoTransparencyCallback callback);
+
+/* ------------------------------------------------------------------------
  * Shape tools: duplicate to slides
  * ------------------------------------------------------------------------ */
 

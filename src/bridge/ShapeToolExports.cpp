@@ -8,6 +8,7 @@
 #include "shapetools/HarveyBallModel.h"
 #include "shapetools/ui/CopyPasteView.h"
 #include "shapetools/ui/HarveyBallViews.h"
+#include "shapetools/ui/TransparencyView.h"
 #include "shapetools/ui/MultiSelectView.h"
 #include "platform/View.h"
 
@@ -90,6 +91,17 @@ void assignMultiSelectList(const ShapeInfoVBA* arrOfShapes, int32_t count, const
         }
         StaticHelper::ForceInvokeOnMainThread(
             true, [&] { MultiSelectManager::AssignList(name, std::move(list)); });
+    });
+}
+
+int32_t showTransparency(double currentTransparency, ZuvoTransparencyCallback callback)
+{
+    return GuardedExport("showTransparency(currentTransparency:callBackFunction:)", int32_t(-1), [&] {
+        if (callback == nullptr)
+            return int32_t(-1);
+        if (CanShowWindows())
+            View::ShowWindow(new TransparencyView(currentTransparency, callback), TransparencyView::WindowStyle);
+        return int32_t(0);
     });
 }
 

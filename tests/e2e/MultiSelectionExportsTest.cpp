@@ -2,10 +2,12 @@
 // and close, the lists they hand over (copied before the call returns), the
 // positions the pane's buttons report, and the calls that do nothing.
 #include "E2E.h"
+#include "SearchBarRows.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QListView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -160,6 +162,35 @@ TEST_F(MultiSelectionExports, AListAfterClosingShowsNoPane)
     Send(u"Deck.pptx", {{1, 1}});
     Pump(20ms);
     EXPECT_EQ(FindWindow(Title), nullptr);
+}
+
+TEST_F(MultiSelectionExports, TheSearchBarSeesTheModeOfTheMainWindowsPresentation)
+{
+    QMainWindow program;
+    program.setObjectName(QStringLiteral("DocumentWindow"));
+    program.setWindowTitle(QStringLiteral("Presentation1"));
+    program.resize(700, 500);
+    program.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+    ASSERT_EQ(ZUVO_EXPORT_FN(SetMainWindowNumber)(), 0);
+    ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
+    const QStringList normal = SearchBarRows();
+    ASSERT_TRUE(normal.contains(QStringLiteral("Align Matrix")));
+    EXPECT_FALSE(normal.contains(QStringLiteral("Exit Multi-Selection")));
+
+    // The mode is kept under the name without folder and extension, the
+    // main window's title.
+    Activate(u"/Users/me/Decks/Presentation1.pptx");
+    ASSERT_TRUE(PumpUntil([] { return FindWindow(Title) != nullptr; }));
+    program.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+    const QStringList inMode = SearchBarRows();
+    EXPECT_TRUE(inMode.contains(QStringLiteral("Exit Multi-Selection")));
+    EXPECT_FALSE(inMode.contains(QStringLiteral("Align Matrix")));
+
+    close();
+    Pump();
+    EXPECT_EQ(SearchBarRows(), normal);
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSlider>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace zuvo::test;
@@ -146,6 +148,51 @@ TEST_F(ShapeToolExports, CopyPasteWithoutAHandlerOpensNothing)
     EXPECT_EQ(ZUVO_EXPORT_FN(CopyPaste)(1, 10, 4, nullptr), -1);
     Pump(20ms);
     EXPECT_TRUE(WindowsNamed(Duplicate).empty());
+}
+
+using Transparency = std::pair<double, int32_t>;
+std::vector<Transparency> transparencies;
+void TransparencyChanged(double value, int32_t isPercentage)
+{
+    transparencies.emplace_back(value, isPercentage);
+}
+
+const QString TransparencyTitle = QStringLiteral("Transparency");
+
+TEST_F(ShapeToolExports, TransparencyReturnsAtOnceAndReportsASettledEdit)
+{
+    transparencies.clear();
+    EXPECT_EQ(ZUVO_EXPORT_FN(showTransparency)(0.3, TransparencyChanged), 0);
+    ASSERT_EQ(WindowsNamed(TransparencyTitle).size(), 1u);
+    QWidget* window = WindowsNamed(TransparencyTitle).front();
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("textField"))->text(), QStringLiteral("70"));
+    Pump(10ms);
+    EXPECT_TRUE(transparencies.empty());
+    // A key on the slider is an edit of its own: one report, on a later pass.
+    QSlider* slider = window->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    PressKey(slider, Qt::Key_PageUp);
+    EXPECT_TRUE(transparencies.empty());
+    ASSERT_TRUE(PumpUntil([] { return !transparencies.empty(); }));
+    EXPECT_EQ(transparencies.size(), 1u);
+    EXPECT_NEAR(transparencies[0].first, 0.2, 1e-9);
+    EXPECT_EQ(transparencies[0].second, 0);
+}
+
+TEST_F(ShapeToolExports, TransparencyOfNoNumberStartsOpaque)
+{
+    EXPECT_EQ(ZUVO_EXPORT_FN(showTransparency)(std::numeric_limits<double>::quiet_NaN(), TransparencyChanged), 0);
+    ASSERT_EQ(WindowsNamed(TransparencyTitle).size(), 1u);
+    EXPECT_EQ(WindowsNamed(TransparencyTitle).front()->findChild<QLineEdit*>(QStringLiteral("textField"))->text(),
+              QStringLiteral("100"));
+}
+
+TEST_F(ShapeToolExports, TransparencyWithoutACallbackOpensNothing)
+{
+    EXPECT_EQ(ZUVO_EXPORT_FN(showTransparency)(0.5, nullptr), -1);
+    Pump(20ms);
+    EXPECT_TRUE(WindowsNamed(TransparencyTitle).empty());
 }
 
 const QString InsertBall = QStringLiteral("Insert Harvey Ball");

@@ -1,14 +1,18 @@
 // The macro code of the shape tools' windows: duplicate to slides,
 // transparency and Harvey balls. Each opens on the selection of the current
-// slide and applies what the window reports.
+// slide and applies what the window reports. The script action
+// "drag-slider NAME NUMBER" drags a slider of the add-in's windows.
 #include "../HostMacros.h"
 #include "../HostWindow.h"
 
 #include <zuvo/addin.h>
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -181,4 +185,82 @@ ZUVO_HOST_MACRO("btnBuildDiagrams", "BuildDiagrams")
     insert(deck.currentNumber(), deck.slideCount(), rgb, records.data(), int32_t(records.size()), deck.themeColors.data(),
            InsertBall);
     context.report(QStringLiteral("host: showHarveyBallForm(#%1) returned").arg(Hex(rgb)));
+}
+
+namespace {
+
+// The shapes a transparency window was opened on.
+std::vector<std::pair<int, int32_t>> transparencyTargets;
+
+void TransparencyChanged(double value, int32_t isPercentage)
+{
+    HostContext* context = HostMacros::CurrentContext();
+    if (context == nullptr)
+        return;
+    Deck& deck = context->window.deck();
+    QStringList applied;
+    for (auto [slide, id] : transparencyTargets) {
+        SlideShape* shape = slide >= 1 && slide <= deck.slideCount() ? deck.slide(slide).shape(id) : nullptr;
+        if (shape == nullptr)
+            continue;
+        // A change is on the opacity scale: more opacity, less transparency.
+        const double t = isPercentage != 0 ? shape->transparency - value / 100 : value;
+        shape->transparency = static_cast<float>(std::clamp(t, 0.0, 1.0));
+        applied << QStringLiteral("shape %1 now %2").arg(id).arg(double(shape->transparency));
+    }
+    context->window.slideChanged();
+    context->report(QStringLiteral("host: transparency callback (%1, %2): %3")
+                        .arg(value)
+                        .arg(isPercentage)
+                        .arg(applied.isEmpty() ? QStringLiteral("nothing selected") : applied.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+ZUVO_HOST_MACRO("btnTransparency", "Transparency")
+{
+    auto show = ZUVO_RESOLVE(context.addin, showTransparency);
+    if (show == nullptr)
+        return;
+    Deck& deck = context.window.deck();
+    transparencyTargets.clear();
+    for (const SlideShape& shape : SelectedShapes(deck.currentSlide()))
+        transparencyTargets.emplace_back(deck.currentNumber(), shape.id);
+    if (transparencyTargets.empty()) {
+        context.report(QStringLiteral("host: select the shapes first"));
+        return;
+    }
+    const double t = deck.currentSlide().find(transparencyTargets.front().second)->transparency;
+    const int32_t result = show(t, TransparencyChanged);
+    context.report(QStringLiteral("host: showTransparency(%1) -> %2").arg(t).arg(result));
+}
+
+// "drag-slider Transparency 20": a drag of the slider of that name, in an
+// add-in window, from its handle to the number (in the units the slider
+// shows: its "zuvoScale" positions per unit), then let go.
+ZUVO_SCRIPT_ACTION("drag-slider")
+{
+    const qsizetype space = argument.lastIndexOf(QLatin1Char(' '));
+    bool ok = false;
+    const double number = space > 0 ? argument.mid(space + 1).toDouble(&ok) : 0;
+    const QString name = argument.left(space).trimmed();
+    if (!ok)
+        return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == &context.window)
+            continue;
+        for (auto* slider : window->findChildren<QAbstractSlider*>()) {
+            if (!slider->isVisible() || !slider->isEnabled() || slider->accessibleName() != name)
+                continue;
+            const QVariant scale = slider->property("zuvoScale");
+            const int position = static_cast<int>(std::lround(number * (scale.isValid() ? scale.toDouble() : 1.0)));
+            // What a drag does: down, moved (the value follows), let go.
+            slider->setSliderDown(true);
+            slider->setSliderPosition((slider->sliderPosition() + position) / 2);
+            slider->setSliderPosition(position);
+            slider->setSliderDown(false);
+            return true;
+        }
+    }
+    return false;
 }
