@@ -112,6 +112,26 @@ void HarveyBallPicture(QPainter& p, double s)
     p.drawPie(disc, 90 * 16, -90 * 16);
 }
 
+// A recycle bin: a lid with its handle over a tapered body with three ribs.
+void RecycleBinPicture(QPainter& p, double s)
+{
+    const QColor ink(70, 70, 70);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(s * 0.4, s * 0.1, s * 0.2, s * 0.08), s * 0.02, s * 0.02);
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.16, s * 0.64, s * 0.08), s * 0.03, s * 0.03);
+    QPainterPath body;
+    body.moveTo(s * 0.24, s * 0.28);
+    body.lineTo(s * 0.76, s * 0.28);
+    body.lineTo(s * 0.7, s * 0.9);
+    body.lineTo(s * 0.3, s * 0.9);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setPen(QPen(QColor(235, 235, 235), s * 0.045, Qt::SolidLine, Qt::RoundCap));
+    for (double x : {0.38, 0.5, 0.62})
+        p.drawLine(QPointF(s * x, s * 0.38), QPointF(s * x, s * 0.8));
+}
+
 // A stamp design: a rounded label with a border, one look per design.
 std::function<void(QPainter&, double)> StampDesign(int number)
 {
@@ -179,6 +199,7 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
         && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture)
         && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture)
+        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
         && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
         && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
         && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);

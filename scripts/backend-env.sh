@@ -21,7 +21,15 @@ start_backend() {
   fi
 
   export ZUVO_SERVER_API_URL="$base"
-  export ZUVO_SEARCH_SERVER_URL="$base"
+  # The template search server listens on a port of its own: another
+  # origin, as in production.
+  local search=""
+  for _ in $(seq 1 100); do
+    search=$(sed -n 's/^zuvo-backend search server on //p' "$log")
+    [ -n "$search" ] && break
+    sleep 0.05
+  done
+  export ZUVO_SEARCH_SERVER_URL="${search:-$base}"
   export ZUVO_IDENTITY_URL="$base"
   export ZUVO_UPDATE_URL="$base/macos/zuvoInstaller.pkg"
   export ZUVO_CONNECTIVITY_URLS="$base/connectivity/ipv4,$base/connectivity/ipv6"

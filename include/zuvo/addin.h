@@ -1007,6 +1007,50 @@ ZUVO_API int32_t showStampForm_func(int32_t curSlide, int32_t MaxSlideNB, int32_
 ZUVO_API void showStampsEditionUIView(int32_t edit, const ZuvoChar* stampName, ZuvoApplyStampCallback model,
                                       ZuvoStampRemoveCallback remove_callback);
 
+/* ------------------------------------------------------------------------
+ * Templates and saved slides
+ * ------------------------------------------------------------------------ */
+
+/* The outcome of a template search or download: -1 true, 0 false. Called
+ * once, on a later pass of the main loop, never inside the export. */
+typedef void (*ZuvoTemplateCompletion)(VbaBool result);
+/* The host's insert handler: a file path as UTF-16 code units without a
+ * terminator and their count, valid only during the call; after a failed
+ * template download the text "a" and -1. Called on the main thread. */
+typedef void (*ZuvoInsertHandler)(const ZuvoChar* path, int32_t length);
+
+/* Searches the template index for the word (percent-encoded as a query
+ * value) and downloads the hits' thumbnails into "/Templates" of the user
+ * data folder, emptied first. Without a connection: the alert "Templates" and
+ * -1, no callback. Otherwise 0; the completion hears -1 when the search
+ * finished (found or not), 0 when a newer search or DeleteOldTemplates
+ * cancelled it. A null word or completion: -1, nothing starts. */
+ZUVO_API int32_t SearchTemplates(const ZuvoChar* searchText, ZuvoTemplateCompletion completion);
+
+/* Downloads the presentation of the last search's template with that number
+ * into "/Templates" as "<id>.<extension>" (-1 at once when it is there);
+ * the completion hears -1 when the file is there, else 0. Returns 0; a null
+ * completion: -1, nothing starts. */
+ZUVO_API int32_t DownloadTemplate(int64_t docId, ZuvoTemplateCompletion completion);
+
+/* Cancels the running search, empties "/Templates" and forgets the last
+ * search's templates. Returns 0. */
+ZUVO_API int32_t DeleteOldTemplates(void);
+
+/* Shows the loader, asks the back end for the custom-template permission and
+ * categories, then opens the modal "Insert Templates" window (or, offline,
+ * the alert "Templates"); returns 0 before either is shown. A tile's click
+ * hands the downloaded file's path to insertHandler. A null handler or no
+ * window system: -1, nothing is shown. */
+ZUVO_API int32_t ShowInsertTemplate(ZuvoInsertHandler insertHandler);
+
+/* Opens the modal saved-snippets window ("/SavedShapes") when isSnippet is
+ * not 0, else the saved-slides window ("/SavedSlides"), on a later pass of
+ * the main loop; returns 0 at once. A click on an item hands its
+ * presentation's path to insertHandler. A null handler or no window system:
+ * -1, nothing is shown. */
+ZUVO_API int32_t ShowInsertSnippetOrSlide(VbaBool isSnippet, ZuvoInsertHandler insertHandler);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -8,7 +8,9 @@
 #include "core/ScrollWheelHandler.h"
 #include "core/SettingsHelper.h"
 #include "core/Paths.h"
+#include "auth/AccessToken.h"
 #include "auth/UpdateHelper.h"
+#include "templates/InsertTemplateHelper.h"
 #include "platform/WindowApplication.h"
 #include "stamps/ui/StampsSettingsTabView.h"
 
@@ -43,7 +45,13 @@ void StaticHelper::InitializeAddin()
 
     ScrollWheelHandler::Initialize();
 
-    // Seam, template folder: InsertTemplateHelper::Initialize().
+    // The template library's bearer rule (the token lives in the sign-in
+    // library), then its folder, created and emptied.
+    InsertTemplateHelper::SetAuthorization([](const QUrl& url) {
+        return QByteArray("Bearer ")
+               + (AuthenticationManager::SendsBearerTo(url) ? AuthenticationManager::GetAccessToken().toUtf8() : QByteArray());
+    });
+    InsertTemplateHelper::Initialize();
 
     // A host whose application object cannot show windows gets no release
     // notes, and keeps "newVersion" for a start that can show them.

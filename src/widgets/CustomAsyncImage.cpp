@@ -166,6 +166,7 @@ void CustomAsyncImage::refresh()
     }
     setProperty("zuvoState", picture ? QStringLiteral("picture") : QStringLiteral("placeholder"));
     update();
+    emit pictureChanged();
 }
 
 } // namespace zuvo

@@ -75,6 +75,11 @@ public:
     QWidget* placeholder() const { return placeholderView; }
     bool showsPicture() const;
 
+signals:
+    // The view changed between the picture and the placeholder, or to
+    // another picture.
+    void pictureChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

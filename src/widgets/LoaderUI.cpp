@@ -30,6 +30,8 @@ LoaderUI::LoaderUI(QString imageName, QWidget* parent)
     : QWidget(parent), name(std::move(imageName))
 {
     setObjectName(QStringLiteral("LoaderUI"));
+    // Scripts wait while it shows.
+    setProperty("zuvoBusy", true);
     setFixedSize(ContentSize, ContentSize);
 }
 

@@ -1,6 +1,7 @@
 #include "FakeBackend.h"
 
 #include "IdentityProvider.h"
+#include "TemplateLibrary.h"
 
 #include <httplib.h>
 
@@ -98,6 +99,7 @@ FakeBackend::FakeBackend()
     addReleaseNotesRoutes();
     addRedirectRoutes();
     addFileRoutes();
+    templateLibrary = std::make_unique<TemplateLibrary>(*this, *http);
 }
 
 FakeBackend::~FakeBackend()
@@ -114,6 +116,8 @@ int FakeBackend::start(const std::string& host, int port)
     // The socket listens from here on; connections queue until the accept
     // loop runs.
     serveThread = std::thread([this] { http->listen_after_bind(); });
+    if (templateLibrary->start(host) < 0)
+        return -1;
     // A stop() before the accept loop runs would be lost and the loop would
     // then never end: return only once it runs.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -133,11 +137,23 @@ void FakeBackend::stop()
         http->stop();
     if (serveThread.joinable())
         serveThread.join();
+    if (templateLibrary)
+        templateLibrary->stop();
 }
 
 std::string FakeBackend::baseUrl() const
 {
     return "http://" + boundHost + ":" + std::to_string(boundPort);
+}
+
+TemplateLibrary& FakeBackend::templates()
+{
+    return *templateLibrary;
+}
+
+std::string FakeBackend::searchServerUrl() const
+{
+    return templateLibrary->searchUrl();
 }
 
 IdentityProvider& FakeBackend::identity()

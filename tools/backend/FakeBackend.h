@@ -17,6 +17,7 @@ class Server;
 namespace zuvo::backend {
 
 class IdentityProvider;
+class TemplateLibrary;
 
 struct RecordedRequest {
     std::string method;
@@ -102,6 +103,12 @@ public:
     void setFile(const std::string& name, FileReply reply);
     std::string fileUrl(const std::string& name) const { return baseUrl() + "/files/" + name; }
 
+    // The template library: the search server on a port of its own and the
+    // bookmark service here.
+    TemplateLibrary& templates();
+    // The search server's address, "http://host:port".
+    std::string searchServerUrl() const;
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -140,6 +147,7 @@ private:
     std::string redirectLocation;
     int redirectStatus = 302;
     std::unique_ptr<IdentityProvider> identityProvider;
+    std::unique_ptr<TemplateLibrary> templateLibrary;
     std::map<std::string, FileReply> files;
 };
 

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("zuvo-backend listening on %s\n", backend.baseUrl().c_str());
+    std::printf("zuvo-backend search server on %s\n", backend.searchServerUrl().c_str());
     std::fflush(stdout);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -471,6 +471,9 @@ public:
 private:
     static constexpr int StepPause = 5;
     static constexpr int SettlePause = 80;
+    static constexpr int BusyPoll = 50;
+    static constexpr int BusyLimit = 15000;
+    int busyWaited = 0;
 
     void finish(bool ok)
     {
@@ -593,8 +596,34 @@ private:
         (*steps)[i]();
     }
 
+    // True while a window of the add-in shows work under way (a spinner, a
+    // loader, a tile waiting for its picture) or the program waits for a
+    // completion: the states are told once that has ended, or after
+    // BusyLimit.
+    bool busy() const
+    {
+        // The program itself waits for a completion.
+        if (context.window.property("zuvoBusy").toBool())
+            return true;
+        for (QWidget* window : AddinWindows(context)) {
+            if (window->property("zuvoBusy").toBool())
+                return true;
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (child->isVisible() && child->property("zuvoBusy").toBool())
+                    return true;
+            }
+        }
+        return false;
+    }
+
     void settled()
     {
+        if (busy() && busyWaited < BusyLimit) {
+            busyWaited += BusyPoll;
+            QTimer::singleShot(BusyPoll, [this] { settled(); });
+            return;
+        }
+        busyWaited = 0;
         // A window that closed leaves the keyboard to the program, as the
         // window manager of a desktop does.
         if (QGuiApplication::focusWindow() == nullptr) {
