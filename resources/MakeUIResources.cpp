@@ -1,6 +1,7 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
 // files into the folder given: the message box's info and warning icons and
-// the two loader pictures and the Harvey ball example. Run at build time; the install step copies the
+// the two loader pictures, the Harvey ball example, the stamp designs and the
+// stamp picker's icons. Run at build time; the install step copies the
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
@@ -175,6 +176,54 @@ void RecycleBinPicture(QPainter& p, double s)
         p.drawLine(QPointF(s * x, s * 0.38), QPointF(s * x, s * 0.8));
 }
 
+// A stamp design: a rounded label with a border, one look per design.
+std::function<void(QPainter&, double)> StampDesign(int number)
+{
+    return [number](QPainter& p, double s) {
+        static const QColor colours[] = {QColor(200, 60, 60), QColor(60, 120, 200), QColor(70, 180, 131),
+                                         QColor(230, 150, 40), QColor(140, 80, 190), QColor(90, 90, 90)};
+        const QColor colour = colours[(number - 1) % 6];
+        const QRectF body(s * 0.06, s * 0.3, s * 0.88, s * 0.4);
+        p.setPen(QPen(colour, s * 0.04));
+        p.setBrush(number % 2 == 0 ? colour.lighter(170) : QColor(Qt::white));
+        const double radius = s * 0.04 * number;
+        p.drawRoundedRect(body, radius, radius);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        for (int i = 0; i < number; ++i)
+            p.drawEllipse(QPointF(s * (0.2 + 0.12 * i), s * 0.5), s * 0.035, s * 0.035);
+    };
+}
+
+// The picker's icons: a plus (apply), a cross (delete), a pencil (edit).
+void StampAddIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(Primary, s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.5, s * 0.18), QPointF(s * 0.5, s * 0.82));
+    p.drawLine(QPointF(s * 0.18, s * 0.5), QPointF(s * 0.82, s * 0.5));
+}
+
+void StampDeleteIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(200, 60, 60), s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.22, s * 0.22), QPointF(s * 0.78, s * 0.78));
+    p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
+}
+
+void StampEditIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(60, 60, 60), s * 0.14, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(s * 0.25, s * 0.75), QPointF(s * 0.75, s * 0.25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    QPainterPath tip;
+    tip.moveTo(s * 0.14, s * 0.86);
+    tip.lineTo(s * 0.2, s * 0.66);
+    tip.lineTo(s * 0.34, s * 0.8);
+    tip.closeSubpath();
+    p.drawPath(tip);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,6 +248,12 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Delete_25.png"), 50, DeletePicture)
         && Write(folder, QStringLiteral("Delete all_25.png"), 50, DeleteAllPicture)
         && Write(folder, QStringLiteral("tickInCircle.png"), 50, TickPicture)
-        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture);
-    return written ? 0 : 1;
+        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
+        && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
+        && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
+        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);
+    bool designs = written;
+    for (int number = 1; number <= 6 && designs; ++number)
+        designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));
+    return designs ? 0 : 1;
 }

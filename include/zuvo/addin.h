@@ -853,8 +853,8 @@ ZUVO_API void closeAllWindows(void);
 typedef void (*ZuvoUninstallHandler)(void);
 
 /* Opens the modal "Settings" window on the tab tagged selectedIndex (0
- * "General", 1 "Fav Features", 2 "Application"; any other index opens
- * "General") and returns once it has closed. The window edits a copy of the
+ * "General", 1 "Fav Features", 2 "Application", 3 "Stamps Settings"; any
+ * other index opens "General") and returns once it has closed. The window edits a copy of the
  * settings as stored in the settings file: Save (or Return) stores the
  * switches, the anchor shape and the favourites, Reset Defaults stores every
  * setting's default, and every other close (Cancel, Escape, the close button,
@@ -1126,6 +1126,59 @@ ZUVO_API int32_t FixColorsOfShape(FixColorsModelStruct* colorsPtr, int32_t color
                                   const ThemeColorPair* themeColorsPtr, int32_t themeColorsCount);
 
 /* ------------------------------------------------------------------------
+ * Stamps
+ * ------------------------------------------------------------------------ */
+
+/* The macro code draws a stamp: its text (the name; after an edit of a saved
+ * stamp the new name, "**" and the old name) as length UTF-16 units, not
+ * zero-terminated and valid during the call only; the position (top left 3,
+ * top right 0, bottom left 2, bottom right 1, centre 4, deleted -1); the
+ * design number; the fill, outline and text colours (0x00BBGGRR). Called on
+ * the main thread; the add-in waits for it to return. */
+typedef void (*ZuvoApplyStampCallback)(const ZuvoChar* text, int32_t length, int32_t position, int32_t design,
+                                       int32_t fillColor, int32_t outlineColor, int32_t textColor);
+/* The removal chosen in the pop-up over a selected stamp: 2 from the slide,
+ * 3 from the deck, 4 every stamp of the deck. */
+typedef void (*ZuvoStampRemoveCallback)(int32_t choice);
+
+/* The macro code's stamp record. */
+typedef struct vbaStampModel {
+    ZuvoApplyStampCallback applyStampPtr;
+    const ZuvoChar* stampName; /* zero-terminated; empty for a new stamp (showStampForm_func only) */
+} vbaStampModel;
+
+/* Opens the stamp picker (modeless) over the saved stamps and returns at
+ * once: the number of the deck's colours (arrCount records, 10 theme colours
+ * 0x00RRGGBB) the colour models show. Applying a stamp asks "Current Slide"
+ * or "All Slides" and then calls models->applyStampPtr, during which
+ * getZuvoMsgBox gives 1 or 0; an edit saved in the picker's form calls it
+ * with the old name. Every call first closes the picker shown before. -1,
+ * showing nothing, for a null record, callback or array, a count below 1 or
+ * no window system. selectedColor is not read. */
+ZUVO_API int32_t showInsertStamp_func(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                      const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                      const int32_t* themeColorsArr, const vbaStampModel* models);
+
+/* Opens the modal stamp form and returns when it has closed, with the same
+ * colour count. An empty models->stampName makes a new stamp, which the form
+ * stores itself; otherwise the saved stamp of that name (exact name first,
+ * else ignoring case) is edited, and Save replaces it, stores the settings
+ * and calls models->applyStampPtr with the old name. -1, showing nothing,
+ * as showInsertStamp_func, or for a null stampName. */
+ZUVO_API int32_t showStampForm_func(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                    const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                    const int32_t* themeColorsArr, const vbaStampModel* models);
+
+/* Opens the modal pop-up over a stamp selected on a slide and returns when it
+ * has closed. edit 1: three removals, centred, reported to remove_callback
+ * (2, 3, 4) after the pop-up closed; any other value: "Remove" and "Edit"
+ * beside the mouse, which run the commands "btnRemoveStamp" and
+ * "btnEditStamp". model is not called. Shows nothing for a null name or
+ * remove callback, or without a window system. */
+ZUVO_API void showStampsEditionUIView(int32_t edit, const ZuvoChar* stampName, ZuvoApplyStampCallback model,
+                                      ZuvoStampRemoveCallback remove_callback);
+
+/* ------------------------------------------------------------------------
  * Templates and saved slides
  * ------------------------------------------------------------------------ */
 
@@ -1293,6 +1346,9 @@ ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(FixColorsModelStruct) == 4, "FixColorsModelStruc
 ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, newColorIndex) == 4, "FixColorsModelStruct.newColorIndex");
 ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, outerCondition) == 8, "FixColorsModelStruct.outerCondition");
 ZUVO_STATIC_ASSERT(sizeof(ThemeColorPair) == 8, "ThemeColorPair");
+ZUVO_STATIC_ASSERT(sizeof(vbaStampModel) == 16, "vbaStampModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaStampModel) == 8, "vbaStampModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(vbaStampModel, stampName) == 8, "vbaStampModel.stampName");
 ZUVO_STATIC_ASSERT(offsetof(ThemeColorPair, Index) == 4, "ThemeColorPair.Index");
 
 #endif /* ZUVO_ADDIN_H */

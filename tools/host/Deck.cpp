@@ -70,6 +70,8 @@ void Deck::setCurrent(int number)
 
 void Deck::reset()
 {
+    stamps.clear();
+    selectedStamp.clear();
     themeColors = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47};
     slideSizeType = 7;
     slideWidth = Slide::Width;
