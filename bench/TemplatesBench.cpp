@@ -62,8 +62,9 @@ void BM_SearchToCallbackWith30Thumbnails(benchmark::State& state)
         PumpUntil([&] { return calls > before; });
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         const auto written = QDir(InsertTemplateHelper::TemplatesPath()).entryList(QDir::Files).size();
-        if (written != 30)
-            state.SkipWithError("not 30 thumbnails");
+        // The first 30 hits; "013" has no picture.
+        if (written != 29)
+            state.SkipWithError("not 29 thumbnails");
     }
 }
 BENCHMARK(BM_SearchToCallbackWith30Thumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -82,7 +83,8 @@ void BM_CategoryPickToVisibleTilesDrawn(benchmark::State& state)
         timer.start();
         window.categoryPicker()->setCurrentText(picks[n++ % 2]);
         const bool drawn = PumpUntil([&] {
-            if (window.model()->isLoading() || window.grid()->count() != 30)
+            // 30 hits, one of them ("013") without a picture and so no tile.
+            if (window.model()->isLoading() || window.grid()->count() != 29)
                 return false;
             const auto [first, last] = window.grid()->visibleRange();
             for (int i = first; i < last; ++i) {

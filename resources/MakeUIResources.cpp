@@ -1,6 +1,7 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
 // files into the folder given: the message box's info and warning icons and
-// the two loader pictures and the Harvey ball example. Run at build time; the install step copies the
+// the two loader pictures, the Harvey ball example, the stamp designs and the
+// stamp picker's icons. Run at build time; the install step copies the
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
@@ -111,6 +112,50 @@ void HarveyBallPicture(QPainter& p, double s)
     p.drawPie(disc, 90 * 16, -90 * 16);
 }
 
+// The checker's buttons: a chevron in a grey circle, a bin, a bin with a
+// second lid behind it, a tick in a green circle.
+void Chevron(QPainter& p, double s, bool right)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+    QPen pen(QColor(70, 70, 70), s * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    const double tip = right ? 0.62 : 0.38;
+    const double back = right ? 0.44 : 0.56;
+    p.drawPolyline(QPolygonF({QPointF(s * back, s * 0.3), QPointF(s * tip, s * 0.5), QPointF(s * back, s * 0.7)}));
+}
+
+void Bin(QPainter& p, double s, double shift, const QColor& color)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(s * (0.22 + shift), s * 0.18, s * 0.56, s * 0.08), s * 0.03, s * 0.03);
+    p.drawRect(QRectF(s * (0.42 + shift), s * 0.12, s * 0.16, s * 0.07));
+    p.drawRoundedRect(QRectF(s * (0.28 + shift), s * 0.3, s * 0.44, s * 0.58), s * 0.06, s * 0.06);
+}
+
+void DeletePicture(QPainter& p, double s)
+{
+    Bin(p, s, 0, QColor(214, 69, 65));
+}
+
+void DeleteAllPicture(QPainter& p, double s)
+{
+    Bin(p, s, 0.1, QColor(214, 69, 65).lighter(140));
+    Bin(p, s, -0.06, QColor(214, 69, 65));
+}
+
+void TickPicture(QPainter& p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+    QPen pen(Qt::white, s * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.52), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.71, s * 0.36)}));
+}
+
 // A recycle bin: a lid with its handle over a tapered body with three ribs.
 void RecycleBinPicture(QPainter& p, double s)
 {
@@ -129,6 +174,54 @@ void RecycleBinPicture(QPainter& p, double s)
     p.setPen(QPen(QColor(235, 235, 235), s * 0.045, Qt::SolidLine, Qt::RoundCap));
     for (double x : {0.38, 0.5, 0.62})
         p.drawLine(QPointF(s * x, s * 0.38), QPointF(s * x, s * 0.8));
+}
+
+// A stamp design: a rounded label with a border, one look per design.
+std::function<void(QPainter&, double)> StampDesign(int number)
+{
+    return [number](QPainter& p, double s) {
+        static const QColor colours[] = {QColor(200, 60, 60), QColor(60, 120, 200), QColor(70, 180, 131),
+                                         QColor(230, 150, 40), QColor(140, 80, 190), QColor(90, 90, 90)};
+        const QColor colour = colours[(number - 1) % 6];
+        const QRectF body(s * 0.06, s * 0.3, s * 0.88, s * 0.4);
+        p.setPen(QPen(colour, s * 0.04));
+        p.setBrush(number % 2 == 0 ? colour.lighter(170) : QColor(Qt::white));
+        const double radius = s * 0.04 * number;
+        p.drawRoundedRect(body, radius, radius);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        for (int i = 0; i < number; ++i)
+            p.drawEllipse(QPointF(s * (0.2 + 0.12 * i), s * 0.5), s * 0.035, s * 0.035);
+    };
+}
+
+// The picker's icons: a plus (apply), a cross (delete), a pencil (edit).
+void StampAddIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(Primary, s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.5, s * 0.18), QPointF(s * 0.5, s * 0.82));
+    p.drawLine(QPointF(s * 0.18, s * 0.5), QPointF(s * 0.82, s * 0.5));
+}
+
+void StampDeleteIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(200, 60, 60), s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.22, s * 0.22), QPointF(s * 0.78, s * 0.78));
+    p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
+}
+
+void StampEditIcon(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(60, 60, 60), s * 0.14, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(s * 0.25, s * 0.75), QPointF(s * 0.75, s * 0.25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    QPainterPath tip;
+    tip.moveTo(s * 0.14, s * 0.86);
+    tip.lineTo(s * 0.2, s * 0.66);
+    tip.lineTo(s * 0.34, s * 0.8);
+    tip.closeSubpath();
+    p.drawPath(tip);
 }
 
 } // namespace
@@ -150,6 +243,17 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Loader_01.png"), 360, LoaderPicture)
         && Write(folder, QStringLiteral("Installer.png"), 360, InstallerPicture)
         && Write(folder, QStringLiteral("harveyBall.png"), 160, HarveyBallPicture)
-        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture);
-    return written ? 0 : 1;
+        && Write(folder, QStringLiteral("LeftArrowBtn.png"), 50, [](QPainter& p, double s) { Chevron(p, s, false); })
+        && Write(folder, QStringLiteral("RightArrowBtn.png"), 50, [](QPainter& p, double s) { Chevron(p, s, true); })
+        && Write(folder, QStringLiteral("Delete_25.png"), 50, DeletePicture)
+        && Write(folder, QStringLiteral("Delete all_25.png"), 50, DeleteAllPicture)
+        && Write(folder, QStringLiteral("tickInCircle.png"), 50, TickPicture)
+        && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
+        && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
+        && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
+        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);
+    bool designs = written;
+    for (int number = 1; number <= 6 && designs; ++number)
+        designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));
+    return designs ? 0 : 1;
 }

@@ -296,21 +296,40 @@ ZUVO_API int32_t HideZuvoBar(void);
  * Message boxes and diagnostics
  * ------------------------------------------------------------------------ */
 
+/* The message box's icon (alertType): any value other than ZUVO_ALERT_INFO
+ * shows the warning icon. */
+enum {
+    ZUVO_ALERT_WARNING = 0,
+    ZUVO_ALERT_INFO = 1
+};
+
+/* The message box's buttons (buttons), primary (right) first; any value not
+ * listed shows "Ok" alone. */
+enum {
+    ZUVO_BUTTONS_OK = 0,                     /* "Ok" */
+    ZUVO_BUTTONS_OK_CANCEL = 1,              /* "Ok", "Cancel" */
+    ZUVO_BUTTONS_YES_NO = 2,                 /* "Yes", "No" */
+    ZUVO_BUTTONS_CURRENT_OR_ALL_SLIDES = 3,  /* "Current Slide", "All Slides" */
+    ZUVO_BUTTONS_SIGN_IN = 4                 /* "Sign In" */
+};
+
+/* The answer of a message box (getZuvoMsgBox). */
+enum {
+    ZUVO_ANSWER_NONE_YET = -1,  /* no box has closed since the process started */
+    ZUVO_ANSWER_SECONDARY = 0,  /* the secondary button, Escape, or closed without an answer */
+    ZUVO_ANSWER_PRIMARY = 1     /* the primary button, or Return while it was highlighted */
+};
+
 /* Shows the add-in's message box, modally, above any modal window of the
  * add-in that is open, and returns when it has closed. title and message are
- * shown as they are; alertType 1 shows the info icon, any other value the
- * warning icon. buttons picks the buttons, primary (right) and secondary:
- * 0 "Ok"; 1 "Ok" and "Cancel"; 2 "Yes" and "No"; 3 "Current Slide" and
- * "All Slides"; 4 "Sign In"; any other value "Ok". Answering the "Sign In"
- * box with its button or Return then calls the sign-in request stored with
- * setLogin, if one is stored. Read the answer with getZuvoMsgBox. A null
- * text shows nothing. */
+ * shown as they are; alertType is a ZUVO_ALERT_ value and buttons a
+ * ZUVO_BUTTONS_ value. Answering the ZUVO_BUTTONS_SIGN_IN box with its button
+ * or Return then calls the sign-in request stored with setLogin, if one is
+ * stored. Read the answer with getZuvoMsgBox. A null text shows nothing. */
 ZUVO_API void showZuvoMsgBox(const ZuvoChar* title, const ZuvoChar* message, int32_t alertType, int32_t buttons);
 
-/* The answer of the last message box that closed: 1 for its primary button
- * (a click, or Return while it was highlighted), 0 for the secondary button,
- * Escape or a box closed without an answer, -1 before any box has closed.
- * Also written to standard output as a line. Reading it changes nothing. */
+/* The answer (ZUVO_ANSWER_) of the last message box that closed. Also
+ * written to standard output as a line. Reading it changes nothing. */
 ZUVO_API int32_t getZuvoMsgBox(void);
 
 /* Shows a plain alert with the path of the add-in's user data folder and
@@ -321,9 +340,20 @@ ZUVO_API void popup(void);
  * Sign-in and logging
  * ------------------------------------------------------------------------ */
 
-/* Receives the outcome of SignIn: success -1 exactly when result is 3, and
- * the result: 0 unexpected error, 1 no internet, 2 wrong user name or
- * password, 3 success, 5 canceled. */
+/* The result of an interactive sign-in. Today only ZUVO_SIGN_IN_SUCCESS and
+ * ZUVO_SIGN_IN_UNEXPECTED_ERROR (every failure, a closed sign-in page
+ * included) are produced; the others keep their values for the macro code,
+ * which may test for them. 4 is not used. */
+enum {
+    ZUVO_SIGN_IN_UNEXPECTED_ERROR = 0,
+    ZUVO_SIGN_IN_NO_INTERNET = 1,
+    ZUVO_SIGN_IN_WRONG_USERNAME_OR_PASSWORD = 2,
+    ZUVO_SIGN_IN_SUCCESS = 3,
+    ZUVO_SIGN_IN_CANCELED = 5
+};
+
+/* Receives the outcome of SignIn: success -1 exactly when result is
+ * ZUVO_SIGN_IN_SUCCESS, and the result (ZUVO_SIGN_IN_). */
 typedef void (*ZuvoSignInCompletion)(VbaBool success, int32_t result);
 /* Receives the outcome of SignInSilent: -1 signed in, 0 not. */
 typedef void (*ZuvoSilentSignInCompletion)(VbaBool success);
@@ -352,13 +382,23 @@ ZUVO_API int32_t SignOut(void);
  * 0, or -1 when vbaSignInFun is null. */
 ZUVO_API int32_t setLogin(ZuvoSignInRequest vbaSignInFun);
 
-/* Logs message at level (1 Debug, 2 Info, 3 Error, 4 Fatal). The entry's
+/* The levels of a log entry, least severe first. */
+enum {
+    ZUVO_LOG_DEBUG = 1,
+    ZUVO_LOG_INFO = 2,
+    ZUVO_LOG_ERROR = 3,
+    ZUVO_LOG_FATAL = 4
+};
+
+/* Logs message at level (ZUVO_LOG_). The entry's
  * function text is "(VBA) " + functionName + " \n powerpoint version: " and
  * the three version parts joined by ".". Debug entries reach only the
  * developer-mode log file; the others also go to the back end. A message that
  * is empty once tabs and spaces (any Unicode space separator, not line
- * breaks) are trimmed logs nothing. Returns 0, or -1 for a level outside 1 to
- * 4 or a null text. Never waits for the log. */
+ * breaks) are trimmed logs nothing. An Info entry whose functionName is a
+ * command id counts as a use of that command for the search bar. Returns 0,
+ * or -1 for a level outside ZUVO_LOG_DEBUG to ZUVO_LOG_FATAL or a null text.
+ * Never waits for the log. */
 ZUVO_API int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMinor, int32_t versionBuild,
                         const ZuvoChar* functionName, const ZuvoChar* message);
 
@@ -366,9 +406,19 @@ ZUVO_API int32_t LogNew(int32_t level, int32_t versionMajor, int32_t versionMino
  * Settings, version and environment
  * ------------------------------------------------------------------------ */
 
-/* The one modifier key held alone at this moment: 8 Option, 16 Command,
- * 4 Control, 2 Shift; 0 for none, several, or any other flag with it. The
- * Fn key (1) is not reported on this platform. */
+/* A modifier key, as GetPressedModifier reports it. */
+enum {
+    ZUVO_MODIFIER_NONE = 0,
+    ZUVO_MODIFIER_FN = 1,
+    ZUVO_MODIFIER_SHIFT = 2,
+    ZUVO_MODIFIER_CONTROL = 4,
+    ZUVO_MODIFIER_OPTION = 8,
+    ZUVO_MODIFIER_COMMAND = 16
+};
+
+/* The one modifier key held alone at this moment (ZUVO_MODIFIER_);
+ * ZUVO_MODIFIER_NONE for none, several, or any other flag with it. The Fn key
+ * is not reported on this platform. */
 ZUVO_API int32_t GetPressedModifier(void);
 
 /* Writes the four parts of the add-in's version into *version ("99.99.99.99"
@@ -376,8 +426,14 @@ ZUVO_API int32_t GetPressedModifier(void);
  * pointer. */
 ZUVO_API int32_t GetCurrentVersion(VersionStruct* version);
 
-/* The server environment the add-in was built for: 0 Production, 1 Staging,
- * 2 Development. */
+/* The server environments. */
+enum {
+    ZUVO_ENVIRONMENT_PRODUCTION = 0,
+    ZUVO_ENVIRONMENT_STAGING = 1,
+    ZUVO_ENVIRONMENT_DEVELOPMENT = 2
+};
+
+/* The server environment the add-in was built for (ZUVO_ENVIRONMENT_). */
 ZUVO_API int32_t GetEnvironment(void);
 
 /* Restores every setting to its default and saves them. Returns 0. */
@@ -480,9 +536,15 @@ ZUVO_API int32_t GetFontFamilies(ZuvoChar* const* buffers, int32_t capacity);
  * less, parking nothing. */
 ZUVO_API int32_t AddColCalculate(const ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect);
 
-/* As AddColCalculate, on the right when side is 1 and on the left for any
- * other value, whatever the setting says. Replaces a result of
- * AddColCalculate that was not fetched yet. */
+/* The side of AddColToRight: any value other than ZUVO_SIDE_RIGHT means the
+ * left. */
+enum {
+    ZUVO_SIDE_LEFT = 0,
+    ZUVO_SIDE_RIGHT = 1
+};
+
+/* As AddColCalculate, on the side given (ZUVO_SIDE_), whatever the setting
+ * says. Replaces a result of AddColCalculate that was not fetched yet. */
 ZUVO_API int32_t AddColToRight(const ShapeModelStruct* shapes, int32_t count, VbaBool resize, VbaBool preserveAspect, int32_t side);
 
 /* Copies the records parked by AddColCalculate or AddColToRight into result
@@ -547,16 +609,36 @@ ZUVO_API int32_t GetPosOnCircle(const PointF* centre, PointF* result, float radi
  * the vertex lies on either point. -1.0 for a null pointer. */
 ZUVO_API float GetAngleRadians(const PointF* vertex, const PointF* p1, const PointF* p2);
 
-/* The line-head size code after scaling by ratio: code 1 gives -1; code 2
- * gives 1 for a ratio of at least 0.77, else -1; code 3 gives 2 from 0.74,
- * 1 from 0.57, else -1; any other code gives 0. */
+/* Line-head (arrow-head) size codes, smallest first, and the two answers of
+ * ResizeLineHead that are not sizes. */
+enum {
+    ZUVO_LINE_HEAD_TOO_SMALL = -1, /* below the smallest size */
+    ZUVO_LINE_HEAD_UNKNOWN = 0,    /* the code given was not a size */
+    ZUVO_LINE_HEAD_SMALL = 1,
+    ZUVO_LINE_HEAD_MEDIUM = 2,
+    ZUVO_LINE_HEAD_LARGE = 3
+};
+
+/* The line-head size code after scaling by ratio: SMALL gives TOO_SMALL;
+ * MEDIUM gives SMALL for a ratio of at least 0.77, else TOO_SMALL; LARGE
+ * gives MEDIUM from 0.74, SMALL from 0.57, else TOO_SMALL; any other code
+ * gives UNKNOWN. */
 ZUVO_API int32_t ResizeLineHead(int32_t size, float ratio);
+
+/* A shape's reference point, as a bit set: one bit of each axis. */
+enum {
+    ZUVO_POSITION_LEFT = 1,
+    ZUVO_POSITION_MIDDLE = 2,
+    ZUVO_POSITION_RIGHT = 4,
+    ZUVO_POSITION_TOP = 8,
+    ZUVO_POSITION_CENTER = 16,
+    ZUVO_POSITION_BOTTOM = 32
+};
 
 /* Moves a resized shape's top-left corner (*left, *top: the position before
  * the resize) so that its reference point stays in place. relativePosition
- * is a bit set: Left 1, Middle 2, Right 4, Top 8, Center 16, Bottom 32;
- * Middle wins over Right and Center over Bottom. Returns 0; -1 (writing
- * nothing) for a null pointer. */
+ * is a ZUVO_POSITION_ bit set; MIDDLE wins over RIGHT and CENTER over
+ * BOTTOM. Returns 0; -1 (writing nothing) for a null pointer. */
 ZUVO_API int32_t ResizeGetNewPos(float* left, float* top, int32_t relativePosition, float newWidth, float newHeight,
                                  float oldWidth, float oldHeight);
 
@@ -589,9 +671,14 @@ ZUVO_API int32_t AlignMatrix(ShapeModelStruct* selectedShapesPtr, int32_t shapes
  * the number of groups, or -1 for a null pointer or a count of 0 or less. */
 ZUVO_API int32_t GetColsOrRowsFromShapes(ShapeModelStruct* shapes, int32_t* groupSizes, int32_t count, VbaBool rowsInstead);
 
+/* The axis of a spacing (a VbaBool: is it the vertical one?). */
+enum {
+    ZUVO_SPACING_HORIZONTAL = 0,
+    ZUVO_SPACING_VERTICAL = -1
+};
+
 /* Hears each change the user makes in the matrix-spacing window: the spacing
- * in whole points (truncated toward zero) and its axis, 0 for the horizontal
- * spacing and -1 for the vertical one. */
+ * in whole points (truncated toward zero) and its axis (ZUVO_SPACING_). */
 typedef void (*ZuvoMatrixSpacingCallback)(int32_t value, VbaBool isVertical);
 
 /* Opens the "Change Matrix Spacing" window over the two starting spacings
@@ -704,16 +791,35 @@ ZUVO_API int32_t RegexMatchGetResult(RegexMatchStruct* buffer, int32_t count);
 ZUVO_API int32_t RegexReplace(const ZuvoChar* text, const ZuvoChar* find, const ZuvoChar* replacement,
                               ZuvoChar* output, int32_t bufferSize);
 
+/* The kinds of fact setEnabled reports. The FLAG kinds set a flag (value 0
+ * false, any other true); the KEY kinds, with value 1, add a context key that
+ * moves matching commands up in the search bar (other values do nothing). */
+enum {
+    ZUVO_SELECTION_FLAG_CHANGE_ICONS = 0,       /* icons can be changed */
+    ZUVO_SELECTION_FLAG_AGENDA = 1,             /* an agenda */
+    ZUVO_SELECTION_FLAG_GPT = 2,                /* text for generative rewriting */
+    ZUVO_SELECTION_FLAG_RESIZE = 3,             /* slides resized */
+    ZUVO_SELECTION_FLAG_EDIT_STAMP = 4,         /* a stamp can be edited */
+    ZUVO_SELECTION_KEY_TEXT = 5,                /* text or a text box */
+    ZUVO_SELECTION_KEY_RESIZED_SLIDE = 6,       /* kept through every clearing once reported */
+    ZUVO_SELECTION_KEY_CAN_ENCLOSE_ICONS = 7,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_LEFT = 8,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_MIDDLE = 9,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_TOP = 10,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_CENTER = 11,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_PROCESS = 12,
+    ZUVO_SELECTION_KEY_CAN_ALIGN_AS_MATRIX = 13,
+    ZUVO_SELECTION_KEY_CAN_GROUP = 14,
+    ZUVO_SELECTION_KEY_EMPTY = 15,              /* nothing selected: clears the keys first */
+    ZUVO_SELECTION_KEY_CAN_CHANGE_ICONS = 16,
+    ZUVO_SELECTION_KEY_STAMP = 17,              /* a stamp is selected */
+    ZUVO_SELECTION_FLAG_CONNECTORS = 18         /* connectors */
+};
+
 /* Reports one fact about the program's current selection, for the search
- * bar. Kinds 0 to 4 and 18 set a flag (value 0 false, any other true):
- * 0 icons can be changed, 1 agenda, 2 text for generative rewriting,
- * 3 slides resized, 4 a stamp can be edited, 18 connectors. Kinds 5 to 17
- * with value 1 add a context key (other values do nothing): 5 text or text
- * box, 6 resized slide, 7 icons to enclose, 8 align left, 9 align middle,
- * 10 align top, 11 align centre, 12 align as process, 13 align as matrix,
- * 14 group, 15 nothing selected (clears the keys first), 16 icons to change,
- * 17 a stamp. Every kind outside 5 to 17 then clears the context keys, all
- * but "resized slide", which stays once reported. */
+ * bar: kind is a ZUVO_SELECTION_ value. Every kind that is not a KEY kind
+ * (any unknown kind too) then clears the context keys, all but
+ * ZUVO_SELECTION_KEY_RESIZED_SLIDE's, which stays once reported. */
 ZUVO_API void setEnabled(int32_t kind, int32_t value);
 
 /* ------------------------------------------------------------------------
@@ -747,8 +853,8 @@ ZUVO_API void closeAllWindows(void);
 typedef void (*ZuvoUninstallHandler)(void);
 
 /* Opens the modal "Settings" window on the tab tagged selectedIndex (0
- * "General", 1 "Fav Features", 2 "Application"; any other index opens
- * "General") and returns once it has closed. The window edits a copy of the
+ * "General", 1 "Fav Features", 2 "Application", 3 "Stamps Settings"; any
+ * other index opens "General") and returns once it has closed. The window edits a copy of the
  * settings as stored in the settings file: Save (or Return) stores the
  * switches, the anchor shape and the favourites, Reset Defaults stores every
  * setting's default, and every other close (Cancel, Escape, the close button,
@@ -889,6 +995,71 @@ ZUVO_API void showEditHarveyBallForm(int32_t curSlide, int32_t MaxSlideNB, int32
 
 
 
+/* ------------------------------------------------------------------------
+ * Presentation checker
+ * ------------------------------------------------------------------------ */
+
+/* A checker callback of the macro code: current is the 1-based position of
+ * the finding the user is on, maximum the number of findings; the callback
+ * may rewrite both, and the checker shows what it leaves there. An Iterate
+ * callback moves to the previous (flag -1) or next (flag 0) finding; a Delete
+ * callback deletes the current finding (flag 0) or every finding of its check
+ * (flag -1). */
+typedef void (*ZuvoCheckerCallback)(int32_t* current, int32_t* maximum, VbaBool flag);
+/* Applies a font-size range to the presentation. */
+typedef void (*ZuvoFontSizeRangeSet)(int32_t minimum, int32_t maximum);
+/* Applies a font size to the footers. */
+typedef void (*ZuvoFooterFontSizeSet)(int32_t size);
+
+/* What the macro code's checks found, with their callbacks. The add-in reads
+ * exactly the first 244 bytes (C's sizeof adds 4 bytes of tail padding);
+ * the 4 bytes after each count are padding. A null checker callback is an
+ * absent one: its arrows step locally, its delete buttons do nothing. */
+typedef struct CheckerVBAModel {
+    int32_t doubleWordsCount;
+    ZuvoCheckerCallback doubleWordsIterate;
+    ZuvoCheckerCallback doubleWordsDelete;
+    int32_t multipleSpaceCount;
+    ZuvoCheckerCallback multipleSpaceIterate;
+    ZuvoCheckerCallback multipleSpaceDelete;
+    int32_t emptyPlaceholdersCount;
+    ZuvoCheckerCallback emptyPlaceholdersIterate;
+    ZuvoCheckerCallback emptyPlaceholdersDelete;
+    int32_t commentsCount;
+    ZuvoCheckerCallback commentsIterate;
+    ZuvoCheckerCallback commentsDelete;
+    int32_t notesCount;                          /* shown in a label, not stepped */
+    ZuvoCheckerCallback notesDelete;             /* called with -1 only */
+    ZuvoCheckerCallback ducumentPropertiesDelete; /* called with -1 only */
+    int32_t stampsCount;
+    ZuvoCheckerCallback stampsIterate;
+    ZuvoCheckerCallback stampsDelete;
+    int32_t outOfWorkSpaceCount;
+    ZuvoCheckerCallback outOfWorkSpaceIterate;
+    ZuvoCheckerCallback outOfWorkSpaceDelete;
+    ZuvoCheckerCallback animationsDelete;        /* called with -1 only */
+    int32_t unusedLayoutsCount;                  /* shown in a label, not stepped */
+    ZuvoCheckerCallback unusedLayoutsDelete;     /* called with -1 only */
+    int32_t titleNotFollowingLayoutCount;
+    ZuvoCheckerCallback titleNotFollowingLayoutIterate;
+    ZuvoCheckerCallback titleNotFollowingLayoutDelete; /* called with -1 only */
+    ZuvoFontSizeRangeSet fontSizeMinMaxSet;
+    ZuvoFooterFontSizeSet footerFontSizeSet;
+    float minFontSize;
+    float maxFontSize;
+    float footerSize;
+} CheckerVBAModel;
+
+/* Copies the record (its first 244 bytes; it is never read again nor
+ * written), opens a further "Checker" window docked at the right edge of the
+ * screen, modeless, and returns 0 at once. Its rows step through and delete
+ * the findings through the record's callbacks, queued to the main loop and
+ * dropped if the window has closed first; its apply buttons send the font
+ * sizes. Returns -1, showing nothing, for a null record or without a window
+ * system. */
+ZUVO_API int32_t ShowChecker(const CheckerVBAModel* model);
+/* Exactly as ShowChecker. */
+ZUVO_API int32_t ShowMultiSelect(const CheckerVBAModel* model);
 /* Opens the modal Edit Fonts window over the presentation's font uses and the
  * master and layout of every slide, and returns once it has closed: the
  * number of families to replace (0 when closed without Apply, with nothing
@@ -953,6 +1124,59 @@ ZUVO_API int32_t EditColorGetResult(int32_t* fromSlide, int32_t* toSlide, int32_
 ZUVO_API int32_t FixColorsOfShape(FixColorsModelStruct* colorsPtr, int32_t colorsCount, const ZuvoChar* imgPathPtr,
                                   float leftPerc, float topPerc, float widthPerc, float heightPerc,
                                   const ThemeColorPair* themeColorsPtr, int32_t themeColorsCount);
+
+/* ------------------------------------------------------------------------
+ * Stamps
+ * ------------------------------------------------------------------------ */
+
+/* The macro code draws a stamp: its text (the name; after an edit of a saved
+ * stamp the new name, "**" and the old name) as length UTF-16 units, not
+ * zero-terminated and valid during the call only; the position (top left 3,
+ * top right 0, bottom left 2, bottom right 1, centre 4, deleted -1); the
+ * design number; the fill, outline and text colours (0x00BBGGRR). Called on
+ * the main thread; the add-in waits for it to return. */
+typedef void (*ZuvoApplyStampCallback)(const ZuvoChar* text, int32_t length, int32_t position, int32_t design,
+                                       int32_t fillColor, int32_t outlineColor, int32_t textColor);
+/* The removal chosen in the pop-up over a selected stamp: 2 from the slide,
+ * 3 from the deck, 4 every stamp of the deck. */
+typedef void (*ZuvoStampRemoveCallback)(int32_t choice);
+
+/* The macro code's stamp record. */
+typedef struct vbaStampModel {
+    ZuvoApplyStampCallback applyStampPtr;
+    const ZuvoChar* stampName; /* zero-terminated; empty for a new stamp (showStampForm_func only) */
+} vbaStampModel;
+
+/* Opens the stamp picker (modeless) over the saved stamps and returns at
+ * once: the number of the deck's colours (arrCount records, 10 theme colours
+ * 0x00RRGGBB) the colour models show. Applying a stamp asks "Current Slide"
+ * or "All Slides" and then calls models->applyStampPtr, during which
+ * getZuvoMsgBox gives 1 or 0; an edit saved in the picker's form calls it
+ * with the old name. Every call first closes the picker shown before. -1,
+ * showing nothing, for a null record, callback or array, a count below 1 or
+ * no window system. selectedColor is not read. */
+ZUVO_API int32_t showInsertStamp_func(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                      const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                      const int32_t* themeColorsArr, const vbaStampModel* models);
+
+/* Opens the modal stamp form and returns when it has closed, with the same
+ * colour count. An empty models->stampName makes a new stamp, which the form
+ * stores itself; otherwise the saved stamp of that name (exact name first,
+ * else ignoring case) is edited, and Save replaces it, stores the settings
+ * and calls models->applyStampPtr with the old name. -1, showing nothing,
+ * as showInsertStamp_func, or for a null stampName. */
+ZUVO_API int32_t showStampForm_func(int32_t curSlide, int32_t MaxSlideNB, int32_t selectedColor,
+                                    const EditColorsColorStruct* colorsArrPtr, int32_t arrCount,
+                                    const int32_t* themeColorsArr, const vbaStampModel* models);
+
+/* Opens the modal pop-up over a stamp selected on a slide and returns when it
+ * has closed. edit 1: three removals, centred, reported to remove_callback
+ * (2, 3, 4) after the pop-up closed; any other value: "Remove" and "Edit"
+ * beside the mouse, which run the commands "btnRemoveStamp" and
+ * "btnEditStamp". model is not called. Shows nothing for a null name or
+ * remove callback, or without a window system. */
+ZUVO_API void showStampsEditionUIView(int32_t edit, const ZuvoChar* stampName, ZuvoApplyStampCallback model,
+                                      ZuvoStampRemoveCallback remove_callback);
 
 /* ------------------------------------------------------------------------
  * Templates and saved slides
@@ -1103,6 +1327,39 @@ ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, Rotation) == 52, "ShapeModelStruct
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasTextFrame) == 56, "ShapeModelStruct.HasTextFrame");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, HasText) == 58, "ShapeModelStruct.HasText");
 ZUVO_STATIC_ASSERT(offsetof(ShapeModelStruct, DuplicatedFrom) == 60, "ShapeModelStruct.DuplicatedFrom");
+ZUVO_STATIC_ASSERT(sizeof(CheckerVBAModel) == 248, "CheckerVBAModel: 244 bytes read, 4 of tail padding");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(CheckerVBAModel) == 8, "CheckerVBAModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, doubleWordsIterate) == 8, "CheckerVBAModel.doubleWordsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, doubleWordsDelete) == 16, "CheckerVBAModel.doubleWordsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceCount) == 24, "CheckerVBAModel.multipleSpaceCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceIterate) == 32, "CheckerVBAModel.multipleSpaceIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, multipleSpaceDelete) == 40, "CheckerVBAModel.multipleSpaceDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersCount) == 48, "CheckerVBAModel.emptyPlaceholdersCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersIterate) == 56, "CheckerVBAModel.emptyPlaceholdersIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, emptyPlaceholdersDelete) == 64, "CheckerVBAModel.emptyPlaceholdersDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsCount) == 72, "CheckerVBAModel.commentsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsIterate) == 80, "CheckerVBAModel.commentsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, commentsDelete) == 88, "CheckerVBAModel.commentsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, notesCount) == 96, "CheckerVBAModel.notesCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, notesDelete) == 104, "CheckerVBAModel.notesDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, ducumentPropertiesDelete) == 112, "CheckerVBAModel.ducumentPropertiesDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsCount) == 120, "CheckerVBAModel.stampsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsIterate) == 128, "CheckerVBAModel.stampsIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, stampsDelete) == 136, "CheckerVBAModel.stampsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceCount) == 144, "CheckerVBAModel.outOfWorkSpaceCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceIterate) == 152, "CheckerVBAModel.outOfWorkSpaceIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, outOfWorkSpaceDelete) == 160, "CheckerVBAModel.outOfWorkSpaceDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, animationsDelete) == 168, "CheckerVBAModel.animationsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, unusedLayoutsCount) == 176, "CheckerVBAModel.unusedLayoutsCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, unusedLayoutsDelete) == 184, "CheckerVBAModel.unusedLayoutsDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutCount) == 192, "CheckerVBAModel.titleNotFollowingLayoutCount");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutIterate) == 200, "CheckerVBAModel.titleNotFollowingLayoutIterate");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, titleNotFollowingLayoutDelete) == 208, "CheckerVBAModel.titleNotFollowingLayoutDelete");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, fontSizeMinMaxSet) == 216, "CheckerVBAModel.fontSizeMinMaxSet");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, footerFontSizeSet) == 224, "CheckerVBAModel.footerFontSizeSet");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, minFontSize) == 232, "CheckerVBAModel.minFontSize");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, maxFontSize) == 236, "CheckerVBAModel.maxFontSize");
+ZUVO_STATIC_ASSERT(offsetof(CheckerVBAModel, footerSize) == 240, "CheckerVBAModel.footerSize");
 
 ZUVO_STATIC_ASSERT(sizeof(vbaMultiSelectionModel) == 24, "vbaMultiSelectionModel");
 ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaMultiSelectionModel) == 8, "vbaMultiSelectionModel alignment");
@@ -1137,6 +1394,9 @@ ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(FixColorsModelStruct) == 4, "FixColorsModelStruc
 ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, newColorIndex) == 4, "FixColorsModelStruct.newColorIndex");
 ZUVO_STATIC_ASSERT(offsetof(FixColorsModelStruct, outerCondition) == 8, "FixColorsModelStruct.outerCondition");
 ZUVO_STATIC_ASSERT(sizeof(ThemeColorPair) == 8, "ThemeColorPair");
+ZUVO_STATIC_ASSERT(sizeof(vbaStampModel) == 16, "vbaStampModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaStampModel) == 8, "vbaStampModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(vbaStampModel, stampName) == 8, "vbaStampModel.stampName");
 ZUVO_STATIC_ASSERT(offsetof(ThemeColorPair, Index) == 4, "ThemeColorPair.Index");
 ZUVO_STATIC_ASSERT(sizeof(vbaChangeIconModel) == 32, "vbaChangeIconModel");
 ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaChangeIconModel) == 8, "vbaChangeIconModel alignment");

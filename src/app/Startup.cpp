@@ -12,6 +12,7 @@
 #include "auth/UpdateHelper.h"
 #include "templates/InsertTemplateHelper.h"
 #include "platform/WindowApplication.h"
+#include "stamps/ui/StampsSettingsTabView.h"
 
 namespace zuvo {
 
@@ -33,6 +34,9 @@ void StaticHelper::InitializeAddin()
     AzureHelper::Initialize();
 
     SettingsHelper::Initialize();
+
+    // The settings window's "Stamps Settings" tab.
+    StampsSettingsTabView::Register();
 
     // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
     // and writes them back at once.

@@ -48,16 +48,16 @@ void Refresh(std::unique_lock<std::mutex>& lock, Clock::time_point deadline)
         state.refreshGeneration = generation;
         AzureHelper::RunTask([generation] {
             auto result = AzureHelper::GetMSALResultSilent();
-            TokenState& state = State();
-            std::lock_guard lock(state.mutex);
+            TokenState& shared = State();
+            std::lock_guard guard(shared.mutex);
             // A sign-out since the start makes the result the old user's.
-            if (generation == state.generation) {
-                state.authResult = std::move(result);
-                ++state.finishedRefreshes;
+            if (generation == shared.generation) {
+                shared.authResult = std::move(result);
+                ++shared.finishedRefreshes;
             }
-            if (state.refreshGeneration == generation)
-                state.refreshing = false;
-            state.changed.notify_all();
+            if (shared.refreshGeneration == generation)
+                shared.refreshing = false;
+            shared.changed.notify_all();
         });
     }
     state.changed.wait_until(lock, deadline, [&] {

@@ -19,14 +19,6 @@ using identity::B2CAuthority;
 using identity::IdentityError;
 using identity::PublicClientApplication;
 
-std::optional<AzureHelper::AzureSignInResult> AzureHelper::SignInResultFromRaw(int32_t raw)
-{
-    switch (raw) {
-    case 0: case 1: case 2: case 3: case 5: return static_cast<AzureSignInResult>(raw);
-    default: return std::nullopt;
-    }
-}
-
 // ---- Configuration ---------------------------------------------------------
 // Each value is made once and never destroyed: the client's build and sign-in
 // tasks may read them while the process exits.
@@ -185,11 +177,11 @@ void AzureHelper::Initialize()
         // writes the cache.
         AtomicFile::RemoveLeftovers(identity::TokenCacheHelper::cacheFilePath());
         auto client = GetCLientAPP();
-        ClientBuild& build = Build();
-        std::lock_guard lock(build.mutex);
-        build.client = std::move(client);
-        build.initialized = true;
-        build.built.notify_all();
+        ClientBuild& finished = Build();
+        std::lock_guard guard(finished.mutex);
+        finished.client = std::move(client);
+        finished.initialized = true;
+        finished.built.notify_all();
     }).detach();
 }
 

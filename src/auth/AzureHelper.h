@@ -29,7 +29,6 @@ public:
         Success = 3,
         Canceled = 5,
     };
-    static std::optional<AzureSignInResult> SignInResultFromRaw(int32_t raw);
 
     // Starts building the sign-in client on a thread of its own; returns at
     // once. Later calls do nothing: the client is built once per process.

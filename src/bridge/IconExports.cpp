@@ -6,7 +6,7 @@
 #include "icons/IconsHelper.h"
 #include "icons/ui/InsertIconsView.h"
 #include "platform/WindowApplication.h"
-#include "widgets/ExportedMethods.h"
+#include "widgets/PlainAlerts.h"
 
 #include <zuvo/addin.h>
 
@@ -33,8 +33,8 @@ bool Online()
 {
     if (StaticHelper::InternetAvailable())
         return true;
-    ExportedMethods::showPopupWithResult(QStringLiteral("Insert Icons"), QStringLiteral("Please check your internet connection."),
-                                         ExportedMethods::AlertStyle::critical, false);
+    PlainAlerts::showPopupWithResult(QStringLiteral("Insert Icons"), QStringLiteral("Please check your internet connection."),
+                                         PlainAlerts::AlertStyle::critical, false);
     return false;
 }
 

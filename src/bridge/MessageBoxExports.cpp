@@ -1,7 +1,7 @@
 // The program's message box for the macro code, and the diagnostic popup.
 #include "bridge/ExportGuard.h"
-#include "widgets/ExportedMethods.h"
-#include "platform/ExportedMethodsState.h"
+#include "widgets/PlainAlerts.h"
+#include "platform/MsgBoxState.h"
 #include "core/Paths.h"
 #include "core/UnsafeHelper.h"
 #include "platform/View.h"
@@ -43,7 +43,7 @@ void showZuvoMsgBox(const ZuvoChar* title, const ZuvoChar* message, int32_t aler
     GuardedExport("showZuvoMsgBox(title:message:alertType:buttons:)", [&] {
         if (title == nullptr || message == nullptr || !CanShowWindows())
             return;
-        ExportedMethodsState::zuvoMsgBoxCalled = true;
+        MsgBoxState::shown = true;
         const auto [primary, secondary] = ButtonTitles(buttons);
         auto* box = new ZuvoMsgBoxUI(UnsafeHelper::GetNullTerminatedUTF16String(title),
                                      UnsafeHelper::GetNullTerminatedUTF16String(message), alertType, primary,
@@ -61,7 +61,7 @@ void popup(void)
 {
     GuardedExport("popup()", [] {
         if (CanShowWindows())
-            ExportedMethods::showPopup(StaticHelper::UserDataPath());
+            PlainAlerts::showPopup(StaticHelper::UserDataPath());
     });
 }
 

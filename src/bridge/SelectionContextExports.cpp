@@ -1,4 +1,4 @@
-// The selection context the host half reports for the search bar.
+// The selection context the macro code reports for the search bar.
 #include "commands/EnabledShortcutsModel.h"
 #include "bridge/ExportGuard.h"
 

@@ -8,7 +8,7 @@
 #include "core/UnsafeHelper.h"
 #include "platform/WindowApplication.h"
 #include "templates/InsertTemplateHelper.h"
-#include "widgets/ExportedMethods.h"
+#include "widgets/PlainAlerts.h"
 
 #include <zuvo/addin.h>
 
@@ -23,9 +23,9 @@ int32_t SearchTemplates(const ZuvoChar* searchText, ZuvoTemplateCompletion compl
             return -1;
         if (!StaticHelper::InternetAvailable()) {
             if (CanShowWindows())
-                ExportedMethods::showPopupWithResult(QStringLiteral("Templates"),
+                PlainAlerts::showPopupWithResult(QStringLiteral("Templates"),
                                                      QStringLiteral("Please check your internet connection."),
-                                                     ExportedMethods::AlertStyle::critical, false);
+                                                     PlainAlerts::AlertStyle::critical, false);
             return -1;
         }
         const QString word = UnsafeHelper::GetNullTerminatedUTF16String(searchText);
@@ -70,9 +70,9 @@ int32_t ShowInsertTemplate(ZuvoInsertHandler insertHandler)
                 GuardedExport("ShowInsertTemplate(insertHandler:)", [&] {
                     if (!online) {
                         LoaderUI::close();
-                        ExportedMethods::showPopupWithResult(QStringLiteral("Templates"),
+                        PlainAlerts::showPopupWithResult(QStringLiteral("Templates"),
                                                              QStringLiteral("Please check your internet connection."),
-                                                             ExportedMethods::AlertStyle::critical, false);
+                                                             PlainAlerts::AlertStyle::critical, false);
                         return;
                     }
                     View::ShowWindowDialog(new InsertTemplateUI(handler, permission, categories),

@@ -158,7 +158,7 @@ quint64 rawValue(KeyEvent::Modifier modifier);
 quint64 flags(const QList<KeyEvent::Modifier>& modifiers);
 } // namespace KeyEventModifiers
 
-// The codes with which the host half learns which modifier key is held alone.
+// The codes with which the macro code learns which modifier key is held alone.
 enum class ModifierKeyEnum : qint32 { None = 0, FnKey = 1, Shift = 2, Control = 4, Option = 8, Command = 16 };
 
 namespace ModifierKeys {

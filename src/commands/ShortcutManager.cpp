@@ -1,7 +1,7 @@
 #include "commands/ShortcutManager.h"
 
 #include "core/AuthenticationManager.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyCodes.h"
 #include "core/Logger.h"
 #include "commands/SelectionContext.h"
@@ -235,12 +235,12 @@ bool ShortcutManager::HandleKeyPress(quint64 modifier, NSKey key, bool logged)
         return modifier == 0 && ShortcutsSettingOn();
 
     if (!logged) {
-        // Nobody is signed in: the search-bar shortcut asks the host half to
+        // Nobody is signed in: the search-bar shortcut asks the macro code to
         // sign the user in; nothing else runs.
         if (item->ID == SearchBarId && !UserLicense::isSigningIn) {
             if (const auto signIn = AuthenticationManager::vbaSignInFunction.load())
                 signIn();
-            ExportedMethodsState::zuvoMsgBoxCalled = false;
+            MsgBoxState::shown = false;
             return true;
         }
         return false;

@@ -32,10 +32,10 @@ class ShortcutManager {
 public:
     ShortcutManager() = delete;
 
-    // The host half's predicates: shortcuts are enabled at this moment; keys
+    // The macro code's predicates: shortcuts are enabled at this moment; keys
     // without a modifier may form shortcuts at this moment.
     using HostPredicate = ::VbaBool (*)();
-    // A host half's command action.
+    // A command action of the macro code.
     using HostAction = void (*)();
 
     // The key of shortcutsDict: the modifiers held with every key of the
@@ -114,7 +114,7 @@ public:
     // Appends the key to the buffer and runs the command of the longest
     // sequence that ends with it. True when the key press was taken here.
     // logged false: nobody is signed in, and only the search-bar command,
-    // which then asks the host half to sign in, is matched.
+    // which then asks the macro code to sign in, is matched.
     static bool HandleKeyPress(quint64 modifier, NSKey key, bool logged = true);
 
     // A widget in which typed keys are text or a table's: text fields and

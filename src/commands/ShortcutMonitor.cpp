@@ -2,7 +2,7 @@
 #include "commands/ShortcutManager.h"
 
 #include "core/AuthenticationManager.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyCodes.h"
 
 #include <QAbstractItemView>
@@ -91,7 +91,7 @@ MonitorResult ShortcutManager::KeyDownHandler(const KeyDownEvent& theEvent)
     if (!HandleKeyPress(modifier, *key, true))
         return MonitorResult::Pass;
     // The program's message box keeps the keys it is shown with.
-    return ExportedMethodsState::zuvoMsgBoxCalled ? MonitorResult::Pass : MonitorResult::Swallow;
+    return MsgBoxState::shown ? MonitorResult::Pass : MonitorResult::Swallow;
 }
 
 } // namespace zuvo

@@ -7,7 +7,7 @@
 
 namespace zuvo {
 
-// Lets the host half follow the scroll wheel in the program's windows: each
+// Lets the macro code follow the scroll wheel in the program's windows: each
 // subscription names a window by its title and gets every scroll-wheel event
 // of that window, after the window has had it, with its two deltas and
 // whether they are precise. The monitor only looks; the program receives

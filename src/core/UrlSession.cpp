@@ -264,7 +264,7 @@ UrlSession& UrlSession::shared()
         qAddPostRoutine([] {
             Impl* state = sessionInstance->impl;
             {
-                std::lock_guard lock(state->mutex);
+                std::lock_guard closing(state->mutex);
                 state->closed = true;
             }
             state->thread.quit();

@@ -1,10 +1,10 @@
+#include "helpers/Geometry.h"
 #include "core/SettingsHelper.h"
 #include "grid/SmartHelper.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zuvo {
 
@@ -257,22 +257,8 @@ ShapeList SmartHelper::RemoveLastRow(const ShapeRangeRef& shapeRange, bool resiz
 void InteropHelper::ResizeShape(ShapeModel& shape, float HMultiplier, float VMultiplier, bool keepAspectRatio,
                                 float refX, float refY)
 {
-    const float r = shape.Rotation;
-    float c, s;
-    if (r == 0) {
-        c = 1, s = 0;
-    } else if (r == 90) {
-        c = 0, s = 1;
-    } else if (r == 180) {
-        c = -1, s = 0;
-    } else if (r == 270) {
-        c = 0, s = -1;
-    } else {
-        const float a = (std::numbers::pi_v<float> / 180.0f) * r;
-        c = std::cos(a);
-        s = std::sin(a);
-    }
-    const float ac = std::abs(c), as = std::abs(s);
+    const Geometry::CosSin turn = Geometry::RotationCosSin(shape.Rotation, Geometry::RadiansOrder::PiOver180TimesDegrees);
+    const float ac = std::abs(turn.cos), as = std::abs(turn.sin);
     const float w = shape.Width, h = shape.Height, l = shape.Left, t = shape.Top;
 
     float width, height;

@@ -16,26 +16,26 @@ float FlipShapeNewPos(float position, float size, float axisSum)
     return axisSum - (position + size);
 }
 
+CosSin RotationCosSin(float degrees, RadiansOrder order)
+{
+    if (degrees == 0)
+        return {1, 0};
+    if (degrees == 90)
+        return {0, 1};
+    if (degrees == 180)
+        return {-1, 0};
+    if (degrees == 270)
+        return {0, -1};
+    const float radians =
+        order == RadiansOrder::DegreesTimesPiOver180 ? degrees * Pi / 180.0f : (Pi / 180.0f) * degrees;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 float ResizeShapeNewSize(bool isWidth, float size, float rotation, float factorH, float factorV)
 {
-    // The quarter turns are exact; everything else, other multiples of 90
-    // included, goes through the trigonometric functions.
-    float c, s;
-    if (rotation == 0) {
-        c = 1, s = 0;
-    } else if (rotation == 90) {
-        c = 0, s = 1;
-    } else if (rotation == 180) {
-        c = -1, s = 0;
-    } else if (rotation == 270) {
-        c = 0, s = -1;
-    } else {
-        const float radians = rotation * Pi / 180.0f;
-        c = std::cos(radians);
-        s = std::sin(radians);
-    }
-    const float ac = std::fabs(c);
-    const float as = std::fabs(s);
+    const CosSin turn = RotationCosSin(rotation, RadiansOrder::DegreesTimesPiOver180);
+    const float ac = std::fabs(turn.cos);
+    const float as = std::fabs(turn.sin);
     if (isWidth)
         return size + size * (factorH - 1) * ac + size * (factorV - 1) * as;
     return size + size * (factorH - 1) * as + size * (factorV - 1) * ac;

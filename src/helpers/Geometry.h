@@ -47,6 +47,24 @@ inline constexpr std::array<RelativePosEnum, 3> RelativePosEnum::YAxisItems{Rela
 // operations in the order given; lengths in the caller's unit (points).
 namespace Geometry {
 
+// The two orders in which the rotation exports turn degrees into radians.
+// They round differently in single precision for many angles (17 degrees
+// moves a resized width by one unit in the last place). Each caller keeps
+// the order its results were defined with: ResizeShapeNewSize degrees x pi /
+// 180, the table engine's InteropHelper::ResizeShape (pi / 180) x degrees;
+// one order for both would change one export's results.
+enum class RadiansOrder { DegreesTimesPiOver180, PiOver180TimesDegrees };
+
+struct CosSin {
+    float cos;
+    float sin;
+};
+
+// The cosine and sine of a rotation in degrees, exact at 0, 90, 180 and 270;
+// every other angle (other multiples of 90 included) goes through the
+// single-precision trigonometric functions.
+CosSin RotationCosSin(float degrees, RadiansOrder order);
+
 // The start of the span [position, position + size] mirrored about axisSum / 2.
 float FlipShapeNewPos(float position, float size, float axisSum);
 

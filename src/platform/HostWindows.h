@@ -65,7 +65,7 @@ public:
     static void StartTracking();
 };
 
-// The presentation program's main window as the host half last had it
+// The presentation program's main window as the macro code last had it
 // recorded (SetMainWindowNumber): -1 and "" before. The command registry
 // shows them as ShortcutManager::MainWindowNumber and MainWindowTitle; its
 // key-down handling also writes the title.

@@ -19,6 +19,8 @@ KeyEventMonitor& KeyEventMonitor::shared()
 void KeyEventMonitor::startMonitoring(Action closeAction, Action enterAction, Action leftArrowAction,
                                       Action rightArrowAction, Action upArrowAction, Action downArrowAction)
 {
+    owned = false;
+    owner = nullptr;
     inited = true;
     ++starts;
     this->closeAction = std::move(closeAction);
@@ -30,6 +32,16 @@ void KeyEventMonitor::startMonitoring(Action closeAction, Action enterAction, Ac
     EventMonitor::RemoveMonitor(keyMonitor);
     keyMonitor = EventMonitor::AddLocalKeyDownMonitor([this](const KeyDownEvent& event) { return handle(event); },
                                                       MonitorRank::Early);
+}
+
+void KeyEventMonitor::startMonitoringFor(QWidget* window, Action closeAction, Action enterAction,
+                                         Action leftArrowAction, Action rightArrowAction, Action upArrowAction,
+                                         Action downArrowAction)
+{
+    startMonitoring(std::move(closeAction), std::move(enterAction), std::move(leftArrowAction),
+                    std::move(rightArrowAction), std::move(upArrowAction), std::move(downArrowAction));
+    owned = true;
+    owner = window ? window->window() : nullptr;
 }
 
 void KeyEventMonitor::close()
@@ -44,6 +56,8 @@ MonitorResult KeyEventMonitor::handle(const KeyDownEvent& event)
 {
     const auto code = KeyCodes::VirtualKeyCode(event.event);
     if (!code)
+        return MonitorResult::Pass;
+    if (owned && (!owner || owner->windowHandle() == nullptr || owner->windowHandle() != event.window))
         return MonitorResult::Pass;
 
     // An action may start or close the monitor; each runs from a copy, read

@@ -2,6 +2,9 @@
 
 #include "platform/EventMonitor.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 
 namespace zuvo {
@@ -29,6 +32,12 @@ public:
     void startMonitoring(Action closeAction, Action enterAction = {}, Action leftArrowAction = {},
                          Action rightArrowAction = {}, Action upArrowAction = {}, Action downArrowAction = {});
 
+    // As startMonitoring, for keys typed in owner's window only: keys sent
+    // to any other window pass on untouched, and once owner is gone every
+    // key does.
+    void startMonitoringFor(QWidget* owner, Action closeAction, Action enterAction = {}, Action leftArrowAction = {},
+                            Action rightArrowAction = {}, Action upArrowAction = {}, Action downArrowAction = {});
+
     // Removes the monitor, if one runs; the actions stay stored, but do not
     // run until the next start. Harmless when none runs.
     void close();
@@ -45,6 +54,9 @@ private:
     MonitorResult handle(const KeyDownEvent& event);
 
     bool inited = false;
+    // The window whose keys alone count, when a start named one.
+    bool owned = false;
+    QPointer<QWidget> owner;
     EventMonitor::Handle keyMonitor;
     Action closeAction;
     Action enterAction;

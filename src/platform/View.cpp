@@ -1,6 +1,6 @@
 #include "platform/View.h"
 
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/HostWindows.h"
 #include "platform/WindowPlacement.h"
 
@@ -27,7 +27,7 @@ void StopKeyMonitorAndClearFlag()
 {
     if (KeyMonitorClose())
         KeyMonitorClose()();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
 }
 
 // Steps shared by both ways of showing: build, size, place and show.

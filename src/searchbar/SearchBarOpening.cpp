@@ -88,7 +88,7 @@ void SearchbarHelper::ShowSearchBar()
     // left behind.
     CloseSearchBar();
 
-    // The host half reports the selection through setEnabled inside this
+    // The macro code reports the selection through setEnabled inside this
     // call; without a request the context reported last stands.
     if (vbaSetRecommendationsFunc != nullptr)
         vbaSetRecommendationsFunc();

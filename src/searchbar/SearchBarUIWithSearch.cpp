@@ -301,8 +301,8 @@ bool SearchBarUIWithSearch::searchTextFieldKeydown(const QKeyEvent& event)
 
 void SearchBarUIWithSearch::customPrompt(QString prompt)
 {
-    // Seam, generative text: the custom-prompt request of the host half
-    // (action 7) reads SearchbarHelper::gptPrompt as its instruction.
+    // The macro code's custom-prompt request reads gptPrompt as its
+    // instruction.
     SearchbarHelper::gptPrompt = prompt;
     if (const RibbonItemRef command = StaticHelper::RibbonItems.value(QStringLiteral("btnCustomPrompt")))
         command->InvokeAction();

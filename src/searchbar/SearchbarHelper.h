@@ -19,7 +19,7 @@ class CustomZuvoWindow;
 class SearchBarItemsObservable;
 
 // The command search bar: what it orders its list by (the selection context
-// the host half reports and the command used last), the list it builds from
+// the macro code reports and the command used last), the list it builds from
 // the registry's search-bar commands, the keyword index and ranked search
 // over that list, and the bar's window. Static members only, all on the main
 // thread.
@@ -29,7 +29,7 @@ public:
 
     // --- Opening and closing ---------------------------------------------
 
-    // The host half's request to report the selection context (through
+    // The macro code's request to report the selection context (through
     // setEnabled) before the bar builds its list.
     using RecommendationsFunction = void (*)();
     static inline RecommendationsFunction vbaSetRecommendationsFunc = nullptr;
@@ -39,7 +39,7 @@ public:
     // custom-prompt request reads it. Nothing clears it.
     static inline QString gptPrompt;
 
-    // Asks the host half for the context (the context reported last stands
+    // Asks the macro code for the context (the context reported last stands
     // when it registered no request), builds the list and its index and shows
     // the bar centred on the program's main window, as the key window. A bar
     // that is open already is closed first. Returns once the bar is shown.
@@ -120,7 +120,7 @@ public:
     // order.
     static QList<RibbonItemRef> Rank(const SearchIndex& index, const QString& searchString);
 
-    // --- The host half's copy of the commands ---------------------------------
+    // --- The macro code's copy of the commands --------------------------------
 
     // One record per search-bar command, in registration order: the lengths
     // of its id, name and shortcut text in UTF-16 units.

@@ -1,6 +1,6 @@
 #include "widgets/LoaderUI.h"
 
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyEventMonitor.h"
 #include "core/Paths.h"
 #include "platform/View.h"
@@ -91,7 +91,7 @@ void LoaderUI::close()
     if (current.window == nullptr)
         return;
     KeyEventMonitor::shared().close();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
     // Its own window only: a window that the user closed already stays
     // closed, and no other window is touched.
     if (current.window->isVisible())

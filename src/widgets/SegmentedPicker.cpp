@@ -1,6 +1,6 @@
 #include "widgets/SegmentedPicker.h"
 
-#include "widgets/ZuvoColors.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -22,7 +22,7 @@ QString SegmentStyle(bool first, bool last)
     return QStringLiteral("QToolButton { border: 1px solid #b8b8b8; padding: 2px 10px; background: white; %1 }"
                           "QToolButton:checked { background: %2; color: white; border-color: %2; }"
                           "QToolButton:disabled { color: #a0a0a0; }")
-        .arg(radius, zuvoColorPrimary().name());
+        .arg(radius, Color::zuvoColorPrimary().name());
 }
 
 } // namespace

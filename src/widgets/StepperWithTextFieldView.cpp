@@ -1,6 +1,6 @@
 #include "widgets/StepperWithTextFieldView.h"
 
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyEventMonitor.h"
 #include "core/MainThread.h"
@@ -178,7 +178,7 @@ void StepperWithTextFieldView::enter()
         return;
     if (enterCallback)
         enterCallback();
-    if (ExportedMethodsState::zuvoMsgBoxCalled) {
+    if (MsgBoxState::shown) {
         enterKeyPressed = true;
         ZuvoMsgBoxUI::setEnterAction();
     }

@@ -1,7 +1,7 @@
 #include "widgets/ZuvoExpander.h"
 
 #include "widgets/WrappedText.h"
-#include "widgets/ZuvoColors.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -82,7 +82,7 @@ protected:
             fill.arcTo(QRectF(area.left(), area.bottom() - 2 * bottomRadius, 2 * bottomRadius, 2 * bottomRadius), 270,
                        -90);
         fill.closeSubpath();
-        painter.fillPath(fill, zuvoColorPrimary());
+        painter.fillPath(fill, Color::zuvoColorPrimary());
 
         // The chevron, centred vertically.
         const QRectF box(HeaderPadding, (height() - ChevronSize) / 2.0, ChevronSize, ChevronSize);

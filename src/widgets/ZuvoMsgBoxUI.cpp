@@ -1,7 +1,7 @@
 #include "widgets/ZuvoMsgBoxUI.h"
 
 #include "core/AuthenticationManager.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyEventMonitor.h"
 #include "core/Paths.h"
 #include "core/MainThread.h"
@@ -181,8 +181,8 @@ ZuvoMsgBoxUI::ZuvoMsgBoxUI(QString title, QString message, int64_t alertType, QS
     row->setSpacing(8);
     const bool twoButtons = !secondaryTitle.isEmpty();
     const QSize buttonSize = twoButtons ? QSize(150, 30) : QSize(320, 30);
-    auto makeButton = [&](const QString& title, const QString& name, bool isPrimary) {
-        auto* button = new MsgBoxButton(title, buttonSize, this);
+    auto makeButton = [&](const QString& caption, const QString& name, bool isPrimary) {
+        auto* button = new MsgBoxButton(caption, buttonSize, this);
         button->setObjectName(name);
         button->onPointer = [this, isPrimary](bool inside) {
             if (isPrimary)
@@ -231,7 +231,7 @@ void ZuvoMsgBoxUI::showEvent(QShowEvent* event)
         return;
     shown = true;
     OnScreen().append(this);
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     focused = true;
     setFocus(Qt::OtherFocusReason);
     // However the window goes without an answer, the box answers 0, so that
@@ -284,7 +284,7 @@ void ZuvoMsgBoxUI::dismissedWithoutAnswer()
 void ZuvoMsgBoxUI::cancel()
 {
     KeyEventMonitor::shared().close();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
     result = highlight.answer();
     markAnswered();
     if (completion)
@@ -301,7 +301,7 @@ void ZuvoMsgBoxUI::cancel()
 void ZuvoMsgBoxUI::close()
 {
     KeyEventMonitor::shared().close();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
     result = 0;
     markAnswered();
     closeHostingWindow();
@@ -322,7 +322,7 @@ void ZuvoMsgBoxUI::rightKeyEvent()
 void ZuvoMsgBoxUI::setCancelWithInstance()
 {
     KeyEventMonitor::shared().close();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
     result = highlight.answer();
     markAnswered();
     closeHostingWindow();
@@ -353,7 +353,7 @@ void ZuvoMsgBoxUI::setEnterAction()
 {
     KeyEventMonitor::shared().close();
     StaticHelper::ForceInvokeOnMainThread(false, [] {
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         result = selection.primarySelected ? 1 : 0;
         markOnScreenBoxAnswered();
     });
@@ -363,7 +363,7 @@ void ZuvoMsgBoxUI::setCancelAction()
 {
     KeyEventMonitor::shared().close();
     StaticHelper::ForceInvokeOnMainThread(false, [] {
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         result = 0;
         markOnScreenBoxAnswered();
     });
@@ -372,7 +372,7 @@ void ZuvoMsgBoxUI::setCancelAction()
 void ZuvoMsgBoxUI::setEnterActionWithInstance(ZuvoMsgBoxUI* instance)
 {
     KeyEventMonitor::shared().close();
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    MsgBoxState::shown = false;
     if (instance != nullptr)
         instance->cancel();
 }

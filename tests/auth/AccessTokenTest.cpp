@@ -188,7 +188,6 @@ TEST_F(AccessToken, NobodySignedInStillSendsTheBareBearer)
     QNetworkRequest request{QUrl(AuthenticationManager::ServerApiUrl() + QStringLiteral("/api/Icons/Search"))};
     AuthenticationManager::AuthorizeRequest(request);
     EXPECT_EQ(request.rawHeader("Authorization"), QByteArray("Bearer "));
-    EXPECT_EQ(AuthenticationManager::AzureAccessToken(), QString());
 }
 
 namespace {

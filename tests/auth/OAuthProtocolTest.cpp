@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimsCase{"oneEmailText", {{"emails", "a@example.com"}}, "", "a@example.com"},
                       ClaimsCase{"emptyEmails", {{"emails", nlohmann::json::array()}}, "", ""},
                       ClaimsCase{"emailsOfAnotherType", {{"emails", {1, 2}}}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TokenInfo, AnUnreadableTokenNamesNobody)
 {

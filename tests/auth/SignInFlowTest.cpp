@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailedInteractive,
                                            FailedOutcome{"serverError", Outcome::ServerError, ""},
                                            FailedOutcome{"page", Outcome::Page, ""},
                                            FailedOutcome{"wrongState", Outcome::Approve, "not-the-state-we-sent"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SignInFlow, ForgottenPasswordRunsTheResetFlowAndSignsIn)
 {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectedIdToken,
                                            IdTokenCase{"expired", {{"exp", 1000000000}}},
                                            IdTokenCase{"otherNonce", {{"nonce", "replayed"}}},
                                            IdTokenCase{"noNonce", {{"nonce", nullptr}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SignInFlow, SilentSignInRefreshesTheCachedAccount)
 {
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SilentErrorReply,
                                            ErrorReply{"invalidClient", 401, "invalid_client", false},
                                            ErrorReply{"tooManyRequests", 429, "temporarily_unavailable", false},
                                            ErrorReply{"serverError", 503, "server_error", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SignInFlow, ARememberedUserSignsInSilentlyWithoutTheService)
 {

@@ -214,8 +214,9 @@ TEST_F(ColorWindows, AModalParentLetsThePaletteBeClicked)
               [&, content] {
                   ColorPaletteView::ShowAsSheet(content->window(), {}, [&](QColor c) { handled.push_back(c); },
                                                 QColor(0, 0, 0));
+                  // content by value: this action has returned when that one runs.
                   WhenReady([] { return FindWindow(PaletteTitle) != nullptr; },
-                            [&] {
+                            [this, content] {
                                 auto* palette = FindWindow(PaletteTitle)->findChild<ColorPaletteView*>();
                                 Click(palette->standardSwatches()[3]);
                                 content->window()->close();

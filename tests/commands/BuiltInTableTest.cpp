@@ -2,7 +2,7 @@
 #include "core/AuthenticationManager.h"
 #include "CommandsTestSupport.h"
 #include "platform/EventMonitor.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyCodes.h"
 #include "commands/SearchBarHooks.h"
 #include "commands/ShortcutManager.h"
@@ -316,6 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"CommandB", {{Command, NSKey::B}}, {}, false},
         MatchCase{"CommandShiftM", {{Command | Shift, NSKey::M}}, {}, false},
         MatchCase{"CommandC", {{Command, NSKey::C}}, {}, false}),
-    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MatchCase>& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

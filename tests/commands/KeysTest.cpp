@@ -1,5 +1,5 @@
 // Key codes, the keys and modifiers of synthetic key presses, the modifier
-// codes of the host half and the key sender's error.
+// codes of the macro code and the key sender's error.
 #include "commands/KeyEvent.h"
 #include "commands/KeySender.h"
 #include "commands/NSKey.h"

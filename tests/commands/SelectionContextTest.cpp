@@ -1,4 +1,4 @@
-// The selection context the host half reports: the flags and the search
+// The selection context the macro code reports: the flags and the search
 // bar's context keys.
 #include "commands/SelectionContext.h"
 #include "commands/EnabledShortcutsModel.h"
@@ -72,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("CanAlignMiddle"), QStringLiteral("CanAlignTop"), QStringLiteral("CanAlignCenter"),
                     QStringLiteral("CanAlignProcess"), QStringLiteral("CanAlignAsMatrix"), QStringLiteral("CanGroup"),
                     QStringLiteral("CanChangeIcons"), QStringLiteral("SelectionIsStamp")}}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReportCase>& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -2,7 +2,7 @@
 // monitor of the shortcuts between the keyboard and the program.
 #include "core/AuthenticationManager.h"
 #include "CommandsTestSupport.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyCodes.h"
 #include "commands/KeySender.h"
 #include "core/SettingsHelper.h"
@@ -27,7 +27,7 @@ using namespace zuvo::test;
 
 namespace {
 
-// The host half's predicates and actions: plain C functions, as the macro
+// The macro code's predicates and actions: plain C functions, as the macro
 // code hands them over.
 ::VbaBool enabledAnswer = -1;
 ::VbaBool modifierFreeAnswer = -1;
@@ -152,7 +152,7 @@ protected:
         SetSignedInUser();
         UserLicense::isSigningIn = false;
         AuthenticationManager::vbaSignInFunction = nullptr;
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         enabledAnswer = -1;
         modifierFreeAnswer = -1;
         enabledCalls = 0;
@@ -267,7 +267,7 @@ TEST_F(TypedShortcuts, AShortcutTheProgramHandlesGoesOnToIt)
 
 TEST_F(TypedShortcuts, WhileAMessageBoxShowsTheCommandRunsButTheKeyGoesOn)
 {
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     PressKey(program.canvas, Qt::Key_3, Qt::ControlModifier);
     EXPECT_TRUE(PumpUntil([] { return !hostRan.empty(); }));
     EXPECT_EQ(program.ownShortcuts[QStringLiteral("Command+3")], 1);
@@ -304,11 +304,11 @@ TEST_F(TypedShortcuts, NobodySignedInTheSearchBarShortcutAsksForASignIn)
 {
     ClearSignedInUser();
     AuthenticationManager::vbaSignInFunction = RequestSignIn;
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     // Control+Space: Qt's Meta is the Control key.
     PressKey(program.canvas, Qt::Key_Space, Qt::MetaModifier);
     EXPECT_EQ(signInRequests, 1);
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
     EXPECT_EQ(program.pressesReceived(), 1); // and the key still goes on
 
     // Not while a sign-in is under way.
@@ -319,7 +319,7 @@ TEST_F(TypedShortcuts, NobodySignedInTheSearchBarShortcutAsksForASignIn)
 
 TEST_F(TypedShortcuts, AFormattingCommandHandsTheProgramItsOwnShortcut)
 {
-    // Run from elsewhere (the search bar, the host half), Bold types Command+B.
+    // Run from elsewhere (the search bar, the macro code), Bold types Command+B.
     StaticHelper::RibbonItems.value(QStringLiteral("btnBold"))->InvokeAction();
     EXPECT_TRUE(PumpUntil([&] { return program.ownShortcuts[QStringLiteral("Command+B")] == 1; }));
 

@@ -131,7 +131,8 @@ TEST(UTType, OfficeTypesAndExtensions)
     EXPECT_EQ(UTType::pptx().extension, QStringLiteral("pptx"));
     EXPECT_EQ(UTType::pptx().nameFilter(), QStringLiteral("Presentation (*.pptx)"));
     EXPECT_EQ(UTType::pdf().extension, QStringLiteral("pdf"));
-    EXPECT_EQ(&UTType::docx(), &UTType::docx()); // made once
+    EXPECT_EQ(UTType::docx().nameFilter(), QStringLiteral("Document (*.docx)"));
+    EXPECT_EQ(UTType::ForExtension(QStringLiteral("Docx"))->nameFilter(), UTType::docx().nameFilter());
     EXPECT_EQ(UTType::ForExtension(QStringLiteral("PPTX"))->extension, QStringLiteral("pptx"));
     EXPECT_EQ(UTType::ForExtension(QStringLiteral("svg"))->nameFilter(), QStringLiteral("SVG file (*.svg)"));
     EXPECT_FALSE(UTType::ForExtension(QStringLiteral(" pdf")));

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"FunctionWithLineBreakStaysAsIs", Level::Info, "m", "(VBA) Macro \n powerpoint version: 16.0.1",
                   QDateTime(QDate(2026, 12, 12), QTime(1, 2, 3)),
                   "[Info] 01:02:03 12/12/2026 :  [(VBA) Macro \n powerpoint version: 16.0.1]: \n\tm\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct RawLevelCase {
     int32_t raw;
@@ -94,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
                       {"2028-03-02.log", "2028-03-01.log", "2028-02-29.log", "2028-02-28.log", "2028-02-27.log"}},
         RetentionCase{"CommonYear", QDate(2027, 3, 1),
                       {"2027-03-01.log", "2027-02-28.log", "2027-02-27.log", "2027-02-26.log", "2027-02-25.log"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"empty text", u"", u"a*", true, {{0, 0}}},
         MatchCase{"groups do not change the match", u"k=v; a=b", u"(\\w)=(\\w)", true, {{0, 3}, {5, 3}}},
         MatchCase{"anchors at the text's ends only", u"a\nb", u"^b", true, {}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& testInfo) { return std::to_string(testInfo.index); });
 
 TEST(RegexMatches, InvalidOrEmptyPatternFails)
 {
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"emoji kept whole", u"\U0001F600a\U0001F600", u"a", u"b", u"\U0001F600b\U0001F600"},
         ReplaceCase{"unpaired surrogate kept", u"\xD800" u"a", u"a", u"b", u"\xD800" u"b"},
         ReplaceCase{"group holding an emoji", u"x\U0001F600y", u"x(.)y", u"$1$1", u"\U0001F600\U0001F600"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& testInfo) { return std::to_string(testInfo.index); });
 
 TEST(RegexReplace, TwoDigitGroupsWithTenGroupsOrMore)
 {

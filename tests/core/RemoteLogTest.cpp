@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LogBodyDecoding,
                                            StrictCase{"UserAsNumber", "Loggeduser", 5},
                                            StrictCase{"ElapsedAsFraction", "TimeElappsed", 1.5},
                                            StrictCase{"NoOS", "OS", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LogBody, EncodesEveryKeyInDeclarationOrderCompactly)
 {

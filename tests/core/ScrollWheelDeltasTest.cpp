@@ -1,4 +1,4 @@
-// What a wheel event reports to the host half's hooks.
+// What a wheel event reports to the macro code's hooks.
 #include "core/ScrollWheelHandler.h"
 
 #include <gtest/gtest.h>

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Values where the other order of the operations gives another float.
         UnitCase{"cm->pt multiplies first", &StaticHelper::centimetersToPoints, 0x1.33d70ap+2f, 0x1.10b164p+7f},
         UnitCase{"pt->cm divides first", &StaticHelper::pointsToCentimeters, 0x1.7ae148p-2f, 0x1.abb6a2p-7f}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& testInfo) { return std::to_string(testInfo.index); });
 
 TEST(GetDistance, EuclideanAndZeroForTheSamePoint)
 {

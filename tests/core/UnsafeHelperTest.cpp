@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeListCase{"members_of_members_not_gathered",
                       {Shape(7, true), Member(8, 7), Member(9, 8)}, {7}, {7, 8}, {{8}}},
         ShapeListCase{"empty", {}, {}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ShapeListConversion, MemberRecordsCarryTheGroupAndShapesDoNot)
 {

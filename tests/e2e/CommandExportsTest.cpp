@@ -38,20 +38,9 @@ void AlignInMatrix() { ran.push_back("btnAlignInMatrix"); }
 void Bold() { ran.push_back("btnBold (host)"); }
 void AddRow() { ran.push_back("btnAddRow"); }
 
-class CommandsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Home().isValid());
-        StartedBackend();
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-        // Developer mode (for the local log) only after start-up, which would
-        // otherwise open the release notes in the web engine.
-        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new CommandsEnvironment);
+// Developer mode for the local log.
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment(
+    {.devMode = true, .afterStart = [] { ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0); }}));
 
 QString LocalLog()
 {

@@ -93,6 +93,22 @@ zuvo::backend::FakeBackend& StartedBackend()
     return *backend;
 }
 
+void AddinEnvironment::SetUp()
+{
+    ASSERT_TRUE(Home().isValid());
+    if (options.backend)
+        StartedBackend();
+    if (options.beforeStart)
+        options.beforeStart();
+    auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
+    ASSERT_NE(initialize, nullptr);
+    ASSERT_EQ(initialize(), 0);
+    if (options.devMode)
+        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
+    if (options.afterStart)
+        options.afterStart();
+}
+
 void RememberSignedInUser(const TemporaryHome& home)
 {
     const QString path = home.file(QStringLiteral("/UserSettings.json"));

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 #include <string>
 
@@ -56,6 +59,32 @@ void RememberSignedInUser(const TemporaryHome& home);
 // The suite's home, made on first use and kept for the process (the user
 // data folder is fixed at its first use).
 TemporaryHome& Home();
+
+// The start most suites share, once per process before their tests: the
+// suite's home (Home()), the loopback back end (StartedBackend()) unless the
+// suite needs none, InitializeAddin, then the suite's own steps. Register it
+// with ::testing::AddGlobalTestEnvironment.
+class AddinEnvironment : public ::testing::Environment {
+public:
+    struct Options {
+        bool backend = true;
+        // Developer mode (the local log files), switched on after start-up,
+        // which in developer mode would open the release notes.
+        bool devMode = false;
+        // What start-up must find: a settings file, an address.
+        std::function<void()> beforeStart = {};
+        // The suite's own set-up once the add-in runs.
+        std::function<void()> afterStart = {};
+    };
+
+    AddinEnvironment() = default;
+    explicit AddinEnvironment(Options options) : options(std::move(options)) {}
+
+    void SetUp() override;
+
+private:
+    Options options;
+};
 
 // A host predicate that always answers yes.
 inline VbaBool Yes()

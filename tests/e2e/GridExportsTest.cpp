@@ -10,7 +10,7 @@ using namespace zuvo::test;
 
 namespace {
 
-const auto* const homeEnvironment = ::testing::AddGlobalTestEnvironment(new AddinHome);
+const auto* const homeEnvironment = ::testing::AddGlobalTestEnvironment(AddinHome());
 
 // Three shapes side by side: three columns of one.
 std::vector<ShapeModelStruct> ThreeSideBySide()
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, RemoveColCalculateAspect,
                                            AspectFlags{"OnlyTheCallerAsks", -1, 0, 0, 210},
                                            AspectFlags{"OnlyTheShapeAsks", 0, -1, 0, 210},
                                            AspectFlags{"NeitherAsks", 0, 0, 0, 210}),
-                         [](const ::testing::TestParamInfo<AspectFlags>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<AspectFlags>& testInfo) { return testInfo.param.name; });
 
 TEST(RemoveColCalculate, GroupAndMembersComeBackTogether)
 {
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, AlignMatrixRejects,
                                            AlignRejection{"NegativeRows", false, 6, -2, 3},
                                            AlignRejection{"NegativeColumns", false, 6, 2, -1},
                                            AlignRejection{"HugeNegative", false, 6, INT32_MIN, INT32_MIN}),
-                         [](const ::testing::TestParamInfo<AlignRejection>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<AlignRejection>& testInfo) { return testInfo.param.name; });
 
 TEST(AlignMatrix, HugeGridFromTheHostAllocatesNothingLarge)
 {

@@ -6,7 +6,7 @@ using namespace zuvo::test;
 namespace {
 
 const auto* const homeEnvironment =
-    ::testing::AddGlobalTestEnvironment(new AddinHome(R"({"FlipAIEditingDirection": true})"));
+    ::testing::AddGlobalTestEnvironment(AddinHome(R"({"FlipAIEditingDirection": true})"));
 
 std::vector<ShapeModelStruct> TwoByTwo()
 {

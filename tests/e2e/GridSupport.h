@@ -78,43 +78,15 @@ inline std::vector<int32_t> IdsOf(GuardedBuffer<ShapeModelStruct>& buffer, std::
     return ids;
 }
 
-inline QString UserDataFolder(const QString& home)
+// A start in developer mode (local logs), optionally over a settings file,
+// as the macro code starts the add-in.
+inline AddinEnvironment* AddinHome(std::string settingsJson = {})
 {
-    return home + QStringLiteral("/Library/Group Containers/UBF8T346G9.Office/User Content.localized/Add-Ins/zuvo");
+    return new AddinEnvironment({.backend = false, .devMode = true, .beforeStart = [settingsJson] {
+        if (!settingsJson.empty())
+            WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settingsJson));
+    }});
 }
-
-// Points HOME at a fresh folder, in developer mode (local logs), optionally
-// with a settings file, and starts the add-in as the macro code does.
-class AddinHome : public ::testing::Environment {
-public:
-    explicit AddinHome(std::string settingsJson = {}) : settings(std::move(settingsJson)) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        env = std::make_unique<ScopedEnv>("HOME", home.path().toStdString());
-        const QString data = UserDataFolder(home.path());
-        ASSERT_TRUE(QDir().mkpath(data));
-        if (!settings.empty()) {
-            QFile file(data + QStringLiteral("/UserSettings.json"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(settings.data(), static_cast<qint64>(settings.size()));
-        }
-        auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
-        ASSERT_NE(initialize, nullptr);
-        ASSERT_EQ(initialize(), 0);
-        // After start-up, which in developer mode would open the release notes.
-        QFile devMode(data + QStringLiteral("/DevMode"));
-        ASSERT_TRUE(devMode.open(QIODevice::WriteOnly));
-    }
-
-    static QString Path() { return qEnvironmentVariable("HOME"); }
-
-private:
-    std::string settings;
-    QTemporaryDir home;
-    std::unique_ptr<ScopedEnv> env;
-};
 
 // What the add-in logs while the object lives, from standard error and from
 // the developer-mode log files, whichever the logger writes.
@@ -165,7 +137,7 @@ private:
             std::fseek(capture, 0, SEEK_END);
             text += QString::fromStdString(bytes);
         }
-        QDirIterator logs(UserDataFolder(AddinHome::Path()) + QStringLiteral("/Logs"), QDir::Files);
+        QDirIterator logs(Home().file(QStringLiteral("/Logs")), QDir::Files);
         while (logs.hasNext()) {
             QFile file(logs.next());
             if (file.open(QIODevice::ReadOnly))

@@ -223,7 +223,7 @@ TEST(CompressImagesExport, JpegBesideEachPicture)
 
 // ---- colour swatches --------------------------------------------------------------
 
-TEST(ColourSwatchExport, WritesOnePngPerValue)
+TEST(ColorSwatchExport, WritesOnePngPerValue)
 {
     auto swatch = ZUVO_EXPORT_FN(getImageFromColor);
     ASSERT_NE(swatch, nullptr);

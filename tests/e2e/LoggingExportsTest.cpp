@@ -18,27 +18,12 @@ namespace {
 
 FakeBackend& Backend()
 {
-    static FakeBackend* backend = new FakeBackend();
-    return *backend;
+    return StartedBackend();
 }
 
 // Developer mode on and the logging address on the loopback back end, both
 // before the add-in first needs them.
-class LoggingEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Home().isValid());
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
-        auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
-        ASSERT_NE(initialize, nullptr);
-        ASSERT_EQ(initialize(), 0);
-        // After start-up, which in developer mode would open the release notes.
-        WriteFile(Home().file(QStringLiteral("/DevMode")), {});
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new LoggingEnvironment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment({.devMode = true}));
 
 int32_t CallLogNew(int32_t level, const QString& function, const QString& message, int32_t major = 16,
                int32_t minor = 0, int32_t build = 1)

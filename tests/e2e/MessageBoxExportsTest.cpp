@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AnArrowSwitchesTheOnlyButtonOff", 0, {Qt::Key_Right, Qt::Key_Return}, 0},
                       KeyCase{"ASecondArrowSwitchesItOn", 0, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 1},
                       KeyCase{"EscapeAfterAnArrow", 2, {Qt::Key_Right, Qt::Key_Escape}, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(MessageBox, ArrowsRecolourTheButtons)
 {
@@ -397,16 +397,14 @@ TEST_F(MessageBox, ABoxOverABoxReturnsInnermostFirst)
 
 TEST_F(MessageBox, SignInIsAskedForOnceAfterTheWindowClosed)
 {
-    using SetLogin = int32_t(void (*)());
-    auto* setLogin = Addin().resolve<SetLogin>("setLogin");
-    if (setLogin == nullptr)
-        GTEST_SKIP() << "this build has no setLogin";
+    auto storeRequest = ZUVO_EXPORT_FN(setLogin);
+    ASSERT_NE(storeRequest, nullptr);
     signInCalls = 0;
     // Without a request stored, answering asks nobody.
     EXPECT_EQ(Show(4, [](QWidget* box) { PressKey(box, Qt::Key_Return); }), 1);
     EXPECT_EQ(signInCalls, 0);
 
-    ASSERT_EQ(setLogin(SignIn), 0);
+    ASSERT_EQ(storeRequest(SignIn), 0);
     Pump(); // it is stored from the main loop
     EXPECT_EQ(Show(4, [](QWidget* box) { PressKey(box, Qt::Key_Return); }), 1);
     EXPECT_EQ(signInCalls, 1);

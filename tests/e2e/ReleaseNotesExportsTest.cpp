@@ -16,23 +16,11 @@ namespace {
 
 FakeBackend& Backend()
 {
-    static auto* backend = new FakeBackend;
-    return *backend;
+    return StartedBackend();
 }
 
-class ReleaseNotesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static TemporaryHome home;
-        ASSERT_TRUE(home.isValid());
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", Backend().baseUrl().c_str());
-        // Neither developer mode nor an update: start-up shows no notes.
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new ReleaseNotesEnvironment);
+// Neither developer mode nor an update: start-up shows no notes.
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment);
 
 std::vector<QWidget*> ShownReleaseNotes()
 {

@@ -22,16 +22,7 @@ using namespace zuvo::test;
 
 namespace {
 
-class SearchBarEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Home().isValid());
-        StartedBackend();
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new SearchBarEnvironment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment);
 
 void InitializeShortcuts()
 {

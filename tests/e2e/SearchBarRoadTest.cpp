@@ -57,21 +57,13 @@ int32_t Bind(const std::u16string& id, ZuvoCommandAction action)
     return ZUVO_EXPORT_FN(SetzuvoShortcutAction)(id.c_str(), action, image.c_str());
 }
 
-class RoadEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Home().isValid());
-        StartedBackend();
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
-        ASSERT_EQ(Bind(u"btnAlignInMatrix", AlignInMatrix), 0);
-        ASSERT_EQ(Bind(u"btnAlignAsCircle", AlignAsCircle), 0);
-        ASSERT_EQ(ZUVO_EXPORT_FN(setLogin)(SignInRequested), 0);
-        ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)(Recommend), 0);
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new RoadEnvironment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment({.afterStart = [] {
+    ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
+    ASSERT_EQ(Bind(u"btnAlignInMatrix", AlignInMatrix), 0);
+    ASSERT_EQ(Bind(u"btnAlignAsCircle", AlignAsCircle), 0);
+    ASSERT_EQ(ZUVO_EXPORT_FN(setLogin)(SignInRequested), 0);
+    ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)(Recommend), 0);
+}}));
 
 bool SignInSilently()
 {

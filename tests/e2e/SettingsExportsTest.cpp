@@ -12,17 +12,7 @@ using namespace zuvo::test;
 
 namespace {
 
-class HomeEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Home().isValid());
-        auto initialize = ZUVO_EXPORT_FN(InitializeAddin);
-        ASSERT_NE(initialize, nullptr);
-        ASSERT_EQ(initialize(), 0);
-    }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new HomeEnvironment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment({.backend = false}));
 
 nlohmann::json SettingsFile()
 {
@@ -113,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BooleanCase{"LeadingSpaceIsAnotherName", u" ShortcutsEnabled", 0, u"ShortcutsEnabled", -1},
         BooleanCase{"TextSettingUnchanged", u"Email", -1, u"Email", 0},
         BooleanCase{"LineBreakIsNotBlank", u"\n", -1, u"\n", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Settings, BlankOrNullNamesAreRejected)
 {

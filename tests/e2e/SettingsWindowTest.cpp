@@ -144,7 +144,7 @@ QLineEdit* SearchField(QWidget* w)
 }
 QListView* FeatureList(QWidget* w)
 {
-    return w->findChild<QListView*>();
+    return w->findChild<QListView*>(QStringLiteral("featureList"));
 }
 int Row(QWidget* w, const QString& label)
 {
@@ -262,13 +262,13 @@ TEST_P(FirstTabShown, OpensOnTheTabAskedForWithItsTitleTabsAndButtons)
                             Cancel});
     EXPECT_EQ(current, QString::fromLatin1(GetParam().shown));
     EXPECT_EQ(title, Title);
-    EXPECT_EQ(labels, (QStringList{"General", "Fav Features", "Application"}));
+    EXPECT_EQ(labels, (QStringList{"General", "Fav Features", "Application", "Stamps Settings"}));
     EXPECT_EQ(buttons, (QStringList{"Reset Defaults", "Save", "Cancel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, FirstTabShown,
                          ::testing::Values(FirstTab{0, "General"}, FirstTab{1, "Fav Features"},
-                                           FirstTab{2, "Application"}, FirstTab{3, "General"},
+                                           FirstTab{2, "Application"}, FirstTab{3, "Stamps Settings"},
                                            FirstTab{7, "General"}, FirstTab{-1, "General"}));
 
 // Each way out after the same edits: "Enable Shortcuts" off and "Align

@@ -16,19 +16,8 @@ namespace {
 
 zuvo::backend::FakeBackend& Backend() { return StartedBackend(); }
 
-TemporaryHome* home = nullptr;
 
-class SignInEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        home = new TemporaryHome();
-        StartedBackend();
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new SignInEnvironment());
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment);
 
 struct Silent {
     int calls = 0;
@@ -47,7 +36,7 @@ void NoRequest() {}
 
 nlohmann::json Settings()
 {
-    return nlohmann::json::parse(ReadFile(home->file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
+    return nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
 }
 
 } // namespace
@@ -84,7 +73,7 @@ TEST(SignInExports, ARememberedUserSignsInSilentlyAndSignOutForgetsHim)
     settings["Email"] = "kept@example.com";
     settings["LoggedUser"] = "Kept User";
     settings["From"] = {{"name", "German"}, {"code", "de"}};
-    WriteFile(home->file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
+    WriteFile(Home().file(QStringLiteral("/UserSettings.json")), QByteArray::fromStdString(settings.dump()));
     ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
 
     silent = {};

@@ -28,19 +28,8 @@ namespace {
 
 zuvo::backend::FakeBackend& Backend() { return StartedBackend(); }
 
-TemporaryHome* home = nullptr;
 
-class WebViewEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        home = new TemporaryHome();
-        StartedBackend();
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WebViewEnvironment());
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment);
 
 struct Completion {
     int calls = 0;
@@ -148,7 +137,7 @@ std::pair<VbaBool, int32_t> RunSignIn()
 
 std::string RememberedEmail()
 {
-    const auto settings = nlohmann::json::parse(ReadFile(home->file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
+    const auto settings = nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
     return settings.is_object() ? settings.value("Email", std::string("<none>")) : "<unreadable>";
 }
 

@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         // What the title bar's close button does.
         CloseCase{"CloseButton", [](QWidget* w) { w->close(); }},
         CloseCase{"CloseAllWindows", [](QWidget*) { ZUVO_EXPORT_FN(closeAllWindows)(); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CloseCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Typed text that is not yet the value's own: the first Escape puts the
 // value's text back, the second closes.

@@ -21,20 +21,9 @@ namespace {
 
 zuvo::backend::FakeBackend& Backend() { return StartedBackend(); }
 
-TemporaryHome* home = nullptr;
 
-class UpdateEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        home = new TemporaryHome();
-        StartedBackend();
-        qputenv("ZUVO_UPDATE_URL", QByteArray::fromStdString(Backend().installerUrl()));
-        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new UpdateEnvironment());
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment(
+    {.beforeStart = [] { qputenv("ZUVO_UPDATE_URL", QByteArray::fromStdString(Backend().installerUrl())); }}));
 
 struct Outcome {
     int calls = 0;
@@ -64,12 +53,12 @@ VbaBool Await(int32_t (*run)(ZuvoUpdateCompletion))
 
 QString Installer()
 {
-    return home->file(QStringLiteral("/Updates/zuvo-Update.pkg"));
+    return Home().file(QStringLiteral("/Updates/zuvo-Update.pkg"));
 }
 
 QString TodaysLog()
 {
-    return QString::fromUtf8(ReadFile(home->file(QStringLiteral("/Logs/"))
+    return QString::fromUtf8(ReadFile(Home().file(QStringLiteral("/Logs/"))
                                       + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log")));
 }
 
@@ -83,8 +72,8 @@ int LoggedEntries(const char* function, const char* message = "")
 // Developer mode, which writes the log file, for one test.
 class DevMode {
 public:
-    DevMode() { WriteFile(home->file(QStringLiteral("/DevMode")), ""); }
-    ~DevMode() { QFile::remove(home->file(QStringLiteral("/DevMode"))); }
+    DevMode() { WriteFile(Home().file(QStringLiteral("/DevMode")), ""); }
+    ~DevMode() { QFile::remove(Home().file(QStringLiteral("/DevMode"))); }
 };
 
 } // namespace
@@ -100,7 +89,7 @@ TEST(Updates, NullCompletionsAreRefused)
 
 TEST(Updates, StartUpMakesTheUpdatesFolder)
 {
-    EXPECT_TRUE(QDir(home->file(QStringLiteral("/Updates"))).exists());
+    EXPECT_TRUE(QDir(Home().file(QStringLiteral("/Updates"))).exists());
 }
 
 class UpdateCheck : public ::testing::TestWithParam<std::pair<int, VbaBool>> {};
@@ -123,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateCheck,
 
 TEST(Updates, AnUnreachableBackEndReportsFalseAndLogsTheError)
 {
-    WriteFile(home->file(QStringLiteral("/DevMode")), "");
+    WriteFile(Home().file(QStringLiteral("/DevMode")), "");
     ScopedEnv closed("ZUVO_SERVER_API_URL", "http://127.0.0.1:1");
     EXPECT_EQ(Await(ZUVO_EXPORT_FN(CheckForUpdates)), 0);
     EXPECT_TRUE(PumpUntil([] { return TodaysLog().contains(QStringLiteral("[CheckForUpdates(checkForUpdatesCompleted:)]")); }));
-    QFile::remove(home->file(QStringLiteral("/DevMode")));
+    QFile::remove(Home().file(QStringLiteral("/DevMode")));
 }
 
 TEST(Updates, ADownloadReplacesThePreviousInstaller)
@@ -138,7 +127,7 @@ TEST(Updates, ADownloadReplacesThePreviousInstaller)
     EXPECT_EQ(ReadFile(Installer()), QByteArray("new installer bytes"));
     EXPECT_FALSE(Backend().requestsTo("/macos/zuvoInstaller.pkg").back().hasHeader("Authorization"));
     // Nothing else is left in the folder.
-    EXPECT_EQ(QDir(home->file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(Home().file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("zuvo-Update.pkg")});
 }
 
@@ -148,7 +137,7 @@ TEST(Updates, AFailedDownloadKeepsThePreviousInstaller)
     Backend().setInstaller("Internal Server Error", 500);
     EXPECT_EQ(Await(ZUVO_EXPORT_FN(DownloadUpdate)), 0);
     EXPECT_EQ(ReadFile(Installer()), QByteArray("old installer"));
-    EXPECT_EQ(QDir(home->file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(Home().file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
     Backend().setInstaller("zuvo installer package", 200);
 }
 
@@ -164,7 +153,7 @@ TEST(Updates, ADownloadCutOffMidwayKeepsThePreviousInstallerAndLogsTheError)
     Backend().setInstaller("zuvo installer package", 200);
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(ReadFile(Installer()), QByteArray("old installer"));
-    EXPECT_EQ(QDir(home->file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(Home().file(QStringLiteral("/Updates"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(PumpUntil([&] { return LoggedEntries("DownloadUpdate(updateDownloadCompleted:)") > logged; }));
 }
 
@@ -199,7 +188,7 @@ TEST(Updates, OpeningHandsTheInstallerToTheDesktopAndMarksTheNewVersion)
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(Installer()));
     EXPECT_TRUE(PumpUntil([] {
-        const auto settings = nlohmann::json::parse(ReadFile(home->file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
+        const auto settings = nlohmann::json::parse(ReadFile(Home().file(QStringLiteral("/UserSettings.json"))).toStdString(), nullptr, false);
         return settings.is_object() && settings.value("newVersion", false);
     }));
 }

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{12, -1}, {12, -1}, {12, -1}, {0, 0}}, 0, 12.7},
         ReportCase{"BackToTheOpeningValueIsAChange", {{F, H, 110}, {F, H, 100}}, true, {{110, 0}, {100, 0}}, 100,
                    50}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ReportCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SpacingModel, PendingReportsAreDeliveredOnceInOrderWhenAsked)
 {

@@ -207,6 +207,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, SpacingViewEscape,
                          ::testing::Values(CloseCase{"InAField", CloseCase::Field},
                                            CloseCase{"OnASlider", CloseCase::Slider},
                                            CloseCase{"OnTheWindow", CloseCase::Window}),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CloseCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         // after every number.
         DetectionCase{"NaNLeft", [] { return NaNStart(false); }, false, {{1, 3}, {4}, {2}}},
         DetectionCase{"NaNTop", [] { return NaNStart(true); }, true, {{1, 3}, {4}, {2}}}),
-    [](const ::testing::TestParamInfo<DetectionCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DetectionCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Detection, LargeGridGivesTheSameAnswerAsASmallOne)
 {

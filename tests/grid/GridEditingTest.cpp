@@ -1,6 +1,8 @@
 #include "GridFixtures.h"
+#include "helpers/Geometry.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace zuvo;
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CopyPlacementCase{"OverlapGivesNoGap", {{0, 0, 100, 50}, {95, 0, 100, 50}}, true, 195},
         CopyPlacementCase{"LeftOfTheTable", {{0, 0, 100, 50}, {110, 0, 100, 50}}, false, -110},
         CopyPlacementCase{"NegativePositions", {{-400, 0, 100, 50}, {-280, 0, 100, 50}}, true, -160}),
-    [](const ::testing::TestParamInfo<CopyPlacementCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CopyPlacementCase>& testInfo) { return testInfo.param.name; });
 
 TEST(AddColumn, LeftWithResizeKeepsTheTablesFootprint)
 {
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, ScalingAspect,
                                            AspectCase{"OnlyTheCallerAsks", true, false, false},
                                            AspectCase{"OnlyTheShapeAsks", false, true, false},
                                            AspectCase{"NeitherAsks", false, false, false}),
-                         [](const ::testing::TestParamInfo<AspectCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<AspectCase>& testInfo) { return testInfo.param.name; });
 
 TEST(AddRow, BelowAndAboveWithoutResize)
 {
@@ -438,6 +440,23 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"NeverNegative", 45, 0.2f, 1, true, 0, 0, {12, 35, 0, 0}},
         ResizeCase{"AboutAReferenceX", 0, 0.5f, 1, false, 100, 0, {55, 10, 50, 50}},
         ResizeCase{"AboutAReferenceY", 0, 1, 2, false, 0, 10, {10, 10, 100, 100}}),
-    [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ResizeCase>& testInfo) { return testInfo.param.name; });
+
+// The table engine and the resize export turn degrees into radians in their
+// own orders; at 17 degrees the two widths part by one unit in the last
+// place, and each stays with its own.
+TEST(ResizeShape, KeepsItsOwnRadiansOrderApartFromTheExport)
+{
+    constexpr float degrees = 17;
+    constexpr float Pi = std::numbers::pi_v<float>;
+    auto shape = Box(1, 0, 0, 100, 50, degrees);
+    InteropHelper::ResizeShape(*shape, 2, 1, false);
+    const float exported = Geometry::ResizeShapeNewSize(true, 100, degrees, 2, 1);
+
+    EXPECT_EQ(shape->Width, 100 + 100 * std::fabs(std::cos((Pi / 180.0f) * degrees)));
+    EXPECT_EQ(exported, 100 + 100 * std::fabs(std::cos(degrees * Pi / 180.0f)));
+    EXPECT_NE(shape->Width, exported);
+    EXPECT_EQ(std::nextafter(exported, 1000.0f), shape->Width);
+}
 
 } // namespace

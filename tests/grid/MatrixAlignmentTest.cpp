@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, AlignInMatrixNoMove,
                          ::testing::Values(NoMoveCase{"OneShape", 1, 2, 2}, NoMoveCase{"NoRows", 4, 0, 2},
                                            NoMoveCase{"NoColumns", 4, 2, 0}, NoMoveCase{"NegativeRows", 4, -1, 2},
                                            NoMoveCase{"NegativeColumns", 4, 2, -3}),
-                         [](const ::testing::TestParamInfo<NoMoveCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<NoMoveCase>& testInfo) { return testInfo.param.name; });
 
 TEST(AlignInMatrix, HugeGridCostsOnlyItsShapes)
 {

@@ -1,7 +1,7 @@
 // The window key monitor: Escape, Return and the arrows of the window that
 // started it last, on a real window of the offscreen platform.
 #include "platform/EventMonitor.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyEventMonitor.h"
 #include "platform/View.h"
 #include "TestSupport.h"
@@ -194,10 +194,10 @@ TEST_F(WindowKeyMonitor, ItRunsBeforeTheOtherKeyMonitors)
 TEST_F(WindowKeyMonitor, ClosingAWindowThroughTheViewStopsIt)
 {
     KeyEventMonitor::shared().startMonitoring(counter("close"));
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     View::CloseModalWindow();
     EXPECT_FALSE(KeyEventMonitor::shared().check_if_nil());
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
     EXPECT_EQ(EventMonitor::MonitorCount(), 0);
 }
 

@@ -1,7 +1,7 @@
 // Program windows on the offscreen platform: display, the registry, Escape,
 // and the modal loops of dialogs and of message boxes on top of them.
 #include "platform/CustomZuvoWindow.h"
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"
 #include "platform/WindowPlacement.h"
@@ -65,7 +65,7 @@ protected:
         Pump();
         keyMonitorClosed = 0;
         View::SetKeyMonitorClose([this] { ++keyMonitorClosed; });
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         // A modal loop that nothing ends would hang the suite; end it and
         // let the test fail instead.
         watchdog.setSingleShot(true);
@@ -181,7 +181,7 @@ TEST_P(DialogCloses, EndsTheModalLoopAndLetsTheOpenerReturn)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(QGuiApplication::modalWindow(), window->windowHandle());
-        ExportedMethodsState::zuvoMsgBoxCalled = true;
+        MsgBoxState::shown = true;
         ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == window; }));
         keyMonitorClosedAtClose = keyMonitorClosed;
         closedByTest = true;
@@ -194,7 +194,7 @@ TEST_P(DialogCloses, EndsTheModalLoopAndLetsTheOpenerReturn)
     EXPECT_EQ(Shown(QStringLiteral("Dialog")), nullptr);
     // Its will-close handler stopped the key monitor and cleared the flag.
     EXPECT_GT(keyMonitorClosed, keyMonitorClosedAtClose);
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
     if (GetParam().name != "closeAllWindows") {
         EXPECT_EQ(WindowManager::shared().windowCount(), before + 2); // listed on showing and on closing
     }
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseWay{"content", [](CustomZuvoWindow* w) {
                                    View::hostingWindow(w->findChild<QLabel*>()->parentWidget())->close();
                                }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(Windows, AMessageBoxNestsOverADialogAndTheyUnwindInnermostFirst)
 {
@@ -273,11 +273,11 @@ TEST_F(Windows, ADialogOpenedFromADialogClosesTheFirstOne)
 TEST_F(Windows, TheCloseOperationsStopTheKeyMonitorEvenWithNothingToClose)
 {
     for (auto close : {&View::CloseModalWindow, &View::CloseWindow, &View::CloseKeyWindow}) {
-        ExportedMethodsState::zuvoMsgBoxCalled = true;
+        MsgBoxState::shown = true;
         const int before = keyMonitorClosed;
         close();
         EXPECT_EQ(keyMonitorClosed, before + 1);
-        EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+        EXPECT_FALSE(MsgBoxState::shown);
     }
 }
 

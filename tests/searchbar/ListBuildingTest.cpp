@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                      c.selectedType = {QStringLiteral("CanChangeIcons")};
                  }),
                  {"btnChangeIcons", "btnObjectsAlignBottomSmart"}, {"btnEncloseIcons"}, {}}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ListCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ContextList, MultiSelectionModeListsTheNineteenCommandsWithoutIconsAndNothingElse)
 {
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"btnAlignInMatrix", "btnAlignAsCircle", "btnChangeMatrixSpacing", "btnObjectsGroup"}},
         MoveCase{"RecommendationsAboveFollowUps", {"CanGroup"}, "btnAlignInMatrix",
                  {"btnObjectsGroup", "btnChangeMatrixSpacing", "btnAlignInMatrix", "btnAlignAsCircle"}}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MoveCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ScalarOrder, FollowsCodePointsNotUnits)
 {

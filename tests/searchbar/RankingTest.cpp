@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Align Left", "Align Matrix", "Add Row", "Delete Row"}},
         QueryCase{"AnEmptyQueryGivesTheIndexInOrder", RowCommands, "",
                   {"Add Row", "Add Row on Top", "Add Top Key Takeaway", "Delete Row"}}),
-    [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QueryCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Query, CanonicallyEquivalentTextsMatch)
 {

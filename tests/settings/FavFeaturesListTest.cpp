@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"emoji", QString::fromUtf8("\U0001F600 Smile")}, {"fw", QString::fromUtf8("\uFF21 Wide")}},
                  {"fw", "emoji"}},
         SortCase{"NoCommands", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FilterCase {
     const char* name;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"DiacriticsCount", "creme", {}},
         FilterCase{"ComposedAlike", QString::fromUtf8("CRE\u0300ME"), {"crème"}},
         FilterCase{"Nothing", "zzz", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FavList, RowsAreCheckedExactlyForTheStoredFavourites)
 {

@@ -68,7 +68,10 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action, std::c
                          if (ready()) {
                              timer->stop();
                              timer->deleteLater();
-                             action();
+                             // The action may spin a nested loop that deletes the
+                             // timer, and this lambda with it: run a copy.
+                             const std::function<void()> run = action;
+                             run();
                          } else if (started->elapsed() > timeout.count()) {
                              timer->stop();
                              timer->deleteLater();

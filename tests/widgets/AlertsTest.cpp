@@ -1,5 +1,5 @@
 // The plain alerts of native code: their texts, buttons and answers.
-#include "widgets/ExportedMethods.h"
+#include "widgets/PlainAlerts.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -43,18 +43,18 @@ TEST(Alerts, OkIsTheFirstButtonAndCancelTheSecond)
 {
     Seen seen;
     AnswerWith(QStringLiteral("OK"), seen);
-    EXPECT_EQ(ExportedMethods::showPopupWithResult(QStringLiteral("Templates"),
+    EXPECT_EQ(PlainAlerts::showPopupWithResult(QStringLiteral("Templates"),
                                                    QStringLiteral("Please check your internet connection."),
-                                                   ExportedMethods::AlertStyle::critical),
-              ExportedMethods::alertFirstButtonReturn);
+                                                   PlainAlerts::AlertStyle::critical),
+              PlainAlerts::alertFirstButtonReturn);
     EXPECT_EQ(seen.text, QStringLiteral("Templates"));
     EXPECT_EQ(seen.informative, QStringLiteral("Please check your internet connection."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
 
     AnswerWith(QStringLiteral("Cancel"), seen);
-    EXPECT_EQ(ExportedMethods::showPopupWithResult(QStringLiteral("Delete?"), QString()),
-              ExportedMethods::alertSecondButtonReturn);
+    EXPECT_EQ(PlainAlerts::showPopupWithResult(QStringLiteral("Delete?"), QString()),
+              PlainAlerts::alertSecondButtonReturn);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
 }
 
@@ -62,9 +62,9 @@ TEST(Alerts, WithoutCancelOnlyOkIsShown)
 {
     Seen seen;
     AnswerWith(QStringLiteral("OK"), seen);
-    EXPECT_EQ(ExportedMethods::showPopupWithResult(QStringLiteral("Icons"), QStringLiteral("No connection"),
-                                                   ExportedMethods::AlertStyle::informational, false),
-              ExportedMethods::alertFirstButtonReturn);
+    EXPECT_EQ(PlainAlerts::showPopupWithResult(QStringLiteral("Icons"), QStringLiteral("No connection"),
+                                                   PlainAlerts::AlertStyle::informational, false),
+              PlainAlerts::alertFirstButtonReturn);
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(seen.icon, QMessageBox::Information);
 }
@@ -73,15 +73,15 @@ TEST(Alerts, EscapeIsCancel)
 {
     WhenReady([] { return QApplication::activeModalWidget() != nullptr; },
               [] { PressKey(QApplication::activeModalWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(ExportedMethods::showPopupWithResult(QStringLiteral("Question"), QString()),
-              ExportedMethods::alertSecondButtonReturn);
+    EXPECT_EQ(PlainAlerts::showPopupWithResult(QStringLiteral("Question"), QString()),
+              PlainAlerts::alertSecondButtonReturn);
 }
 
 TEST(Alerts, PopupShowsTheMessageWithAFixedDescription)
 {
     Seen seen;
     AnswerWith(QStringLiteral("Cancel"), seen);
-    ExportedMethods::showPopup(QStringLiteral("/some/folder"));
+    PlainAlerts::showPopup(QStringLiteral("/some/folder"));
     EXPECT_EQ(seen.text, QStringLiteral("/some/folder"));
     EXPECT_EQ(seen.informative, QStringLiteral("Detailed description of the alert"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"PaddedWidthsDecideTheWrap", {{10, 10}, {10, 10}, {10, 10}, {10, 10}}, 60, 5,
                  {{0, 0}, {20, 0}, {40, 0}, {0, 20}}, 40},
         FlowCase{"NoWidthPutsEachItemOnALine", {{10, 10}, {10, 20}}, 0, 0, {{0, 0}, {0, 10}}, 30}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 QWidget* Item(QSize size)
 {

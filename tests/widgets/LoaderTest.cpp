@@ -1,5 +1,5 @@
 // The loader window: where its picture goes, and showing and closing it.
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyEventMonitor.h"
 #include "widgets/LoaderUI.h"
 #include "core/Paths.h"
@@ -89,22 +89,22 @@ TEST_F(Loader, CloseClosesTheLoadersWindowStopsTheKeysAndForgetsIt)
     LoaderUI::show(QStringLiteral("Installer.png"));
     QPointer<CustomZuvoWindow> window = LoaderUI::shownWindow();
     KeyEventMonitor::shared().startMonitoring([] {});
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     LoaderUI::close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(LoaderUI::shownWindow(), nullptr);
     EXPECT_FALSE(KeyEventMonitor::shared().check_if_nil());
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
 }
 
 TEST_F(Loader, CloseWithoutALoaderChangesNothing)
 {
     KeyEventMonitor::shared().startMonitoring([] {});
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     LoaderUI::close();
     EXPECT_TRUE(KeyEventMonitor::shared().check_if_nil());
-    EXPECT_TRUE(ExportedMethodsState::zuvoMsgBoxCalled);
-    ExportedMethodsState::zuvoMsgBoxCalled = false;
+    EXPECT_TRUE(MsgBoxState::shown);
+    MsgBoxState::shown = false;
 }
 
 TEST_F(Loader, ASecondLoaderReplacesTheFirst)

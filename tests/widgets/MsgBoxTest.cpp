@@ -1,7 +1,7 @@
 // The message box inside the program: the highlight and the selection, the
 // order of an answer's steps, and the protocol for code that does not hold
 // the box.
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "core/AuthenticationManager.h"
 #include "platform/KeyEventMonitor.h"
 #include "widgets/MsgBoxHighlight.h"
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HighlightCase{"LeavingTheSecondary", {Move::EnterSecondary, Move::LeaveSecondary}, true, false},
                       HighlightCase{"LeavingThePrimary", {Move::EnterPrimary, Move::LeavePrimary}, false, true},
                       HighlightCase{"AnArrowAfterThePointer", {Move::EnterSecondary, Move::Right}, true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(MsgBoxColours, HighlightedGreenOtherwiseGrey)
 {
@@ -133,7 +133,7 @@ TEST_F(MsgBoxOnScreen, TheCompletionRunsBeforeTheWindowClosesAndSignInAfter)
     Show(QStringLiteral("Sign In"), QString(), [] { PressKey(box, Qt::Key_Return); });
     EXPECT_EQ(events, (std::vector<std::string>{"completion, window open", "sign-in, window closed", "returned"}));
     EXPECT_EQ(ZuvoMsgBoxUI::result, 1);
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
     EXPECT_FALSE(KeyEventMonitor::shared().check_if_nil());
 }
 
@@ -156,7 +156,7 @@ TEST_F(MsgBoxOnScreen, WhileShownTheFlagIsSetAndTheKeysAreTheBoxes)
     bool flag = false;
     bool monitor = false;
     Show(QStringLiteral("Ok"), QStringLiteral("Cancel"), [&] {
-        flag = ExportedMethodsState::zuvoMsgBoxCalled;
+        flag = MsgBoxState::shown;
         monitor = KeyEventMonitor::shared().check_if_nil();
         EXPECT_TRUE(box->isFocused());
         box->close();
@@ -176,7 +176,7 @@ TEST_F(MsgBoxOnScreen, EnterActionAnswersFromTheSelectionLaterAndLeavesTheBoxOpe
         EXPECT_EQ(ZuvoMsgBoxUI::result, -1) << "the answer is stored on a later pass";
         ASSERT_TRUE(PumpUntil([] { return ZuvoMsgBoxUI::result != -1; }));
         EXPECT_EQ(ZuvoMsgBoxUI::result, 0);
-        EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+        EXPECT_FALSE(MsgBoxState::shown);
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->primaryHovered()) << "the highlight on screen does not change";
         // Its own keys stay off: Return reaches no action.
@@ -196,7 +196,7 @@ TEST_F(MsgBoxOnScreen, AnAnswerFromTheSelectionSurvivesTheTitleBarClose)
     ZuvoMsgBoxUI::selection = {};
     Show(QStringLiteral("Ok"), QStringLiteral("Cancel"), [] {
         ZuvoMsgBoxUI::setEnterAction();
-        ASSERT_TRUE(PumpUntil([] { return !ExportedMethodsState::zuvoMsgBoxCalled; }));
+        ASSERT_TRUE(PumpUntil([] { return !MsgBoxState::shown; }));
         box->window()->close();
     });
     EXPECT_EQ(ZuvoMsgBoxUI::result, 1);

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepperCase{"NoThousandsSeparators", 5, 0, 1e7, 1, {Set{1234567.5}}, 1234567.5, "1234567.5"},
         // A value that its text rounds becomes the text's value.
         StepperCase{"ZeroIsNeverNegative", 1, -1, 1, 1, {Set{-0.0001}}, 0, "0"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Stepper, ANumberWithoutTextShowsNothing)
 {

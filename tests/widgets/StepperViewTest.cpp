@@ -1,6 +1,6 @@
 // The stepper control in a window: typing, the arrows, and what Return,
 // Escape and the arrow keys do in it and in the message box.
-#include "platform/ExportedMethodsState.h"
+#include "platform/MsgBoxState.h"
 #include "platform/KeyEventMonitor.h"
 #include "widgets/StepperWithTextFieldView.h"
 #include "platform/View.h"
@@ -28,7 +28,7 @@ class Stepper : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         ZuvoMsgBoxUI::selection = {};
         ZuvoMsgBoxUI::result = -1;
         calls.clear();
@@ -38,7 +38,7 @@ protected:
         KeyEventMonitor::shared().close();
         WindowManager::shared().closeAllWindows();
         Pump();
-        ExportedMethodsState::zuvoMsgBoxCalled = false;
+        MsgBoxState::shown = false;
         ZuvoMsgBoxUI::selection = {};
     }
 
@@ -246,14 +246,14 @@ TEST_F(Stepper, ReturnWhileAMessageBoxIsShownAnswersItAndReportsNoExit)
     StepperWithTextFieldView* stepper = ShowStepper(5);
     Focus(stepper->textField());
     StartSharedMonitor();
-    ExportedMethodsState::zuvoMsgBoxCalled = true;
+    MsgBoxState::shown = true;
     calls.clear();
     PressKey(stepper->textField(), Qt::Key_Return);
     EXPECT_EQ(calls, (std::vector<std::string>{"enter"}));
     EXPECT_FALSE(KeyEventMonitor::shared().check_if_nil()) << "the message box's Return stops the key monitor";
     ASSERT_TRUE(PumpUntil([] { return ZuvoMsgBoxUI::result != -1; }));
     EXPECT_EQ(ZuvoMsgBoxUI::result, 1);
-    EXPECT_FALSE(ExportedMethodsState::zuvoMsgBoxCalled);
+    EXPECT_FALSE(MsgBoxState::shown);
 }
 
 TEST_F(Stepper, EscapeInTheFieldFirstRestoresTheTextThenLeaves)

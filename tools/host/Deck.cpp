@@ -1,5 +1,7 @@
 #include "Deck.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace {
@@ -68,6 +70,8 @@ void Deck::setCurrent(int number)
 
 void Deck::reset()
 {
+    stamps.clear();
+    selectedStamp.clear();
     themeColors = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47};
     slideSizeType = 7;
     slideWidth = Slide::Width;
@@ -120,13 +124,38 @@ void Deck::reset()
     three.addShape(Box(QRectF(60, 260, 400, 160), 0x70AD47, -1, QStringLiteral("Next steps"), QStringLiteral("Georgia"), 0xFFFFFF, 20));
     slides.push_back(std::move(three));
 
+
     current = 1;
+}
+
+int Deck::appendFindingsSlide()
+{
+    Slide four;
+    four.layout = 1;
+    four.addShape(TextBox(QRectF(60, 30, 840, 80), QStringLiteral("Plan for the the next  quarter"), QStringLiteral("Calibri Light"), 40, 0x000000));
+    SlideShape empty = TextBox(QRectF(60, 140, 400, 200), QString(), QStringLiteral("Calibri"), 18, 0x000000);
+    empty.name = QStringLiteral("Content Placeholder 2");
+    four.addShape(empty);
+    SlideShape stamp = Box(QRectF(760, 20, 160, 40), 0xC00000, -1, QStringLiteral("Draft"), QStringLiteral("Arial"), 0xFFFFFF, 14);
+    stamp.name = QStringLiteral("zuvoStamp Draft");
+    four.addShape(stamp);
+    four.addShape(Box(QRectF(1000, 200, 120, 80), 0xA5A5A5, -1));
+    slides.push_back(std::move(four));
+    return slideCount();
+}
+
+void Deck::removeSlide(int number)
+{
+    slides.erase(slides.begin() + (number - 1));
+    current = std::min(current, slideCount());
 }
 
 QString Deck::describeShape(const SlideShape& shape)
 {
     QStringList parts;
     parts << QStringLiteral("%1 %2").arg(QString::fromLatin1(KindName(shape.kind))).arg(shape.id);
+    if (!shape.name.isEmpty())
+        parts << QStringLiteral("\"%1\"").arg(shape.name);
     parts << QStringLiteral("(%1, %2, %3 x %4)")
                  .arg(Number(shape.frame.left()), Number(shape.frame.top()), Number(shape.frame.width()), Number(shape.frame.height()));
     if (shape.rotation != 0)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // A layout of a master: its own shapes, shown on the slides that follow it.
@@ -18,6 +19,16 @@ struct SlideMaster {
     QString name;
     Slide shapes;
     std::vector<SlideLayout> layouts;
+};
+
+// A stamp the macro code drew on a slide, as the add-in handed it over.
+struct PlacedStamp {
+    QString name;
+    int32_t position = 0; // the add-in's code: top right 0, bottom right 1, ...
+    int32_t design = 3;
+    int32_t fill = 0;     // 0x00BBGGRR, as handed over
+    int32_t outline = 0;
+    int32_t text = 0;
 };
 
 // The stand-in program's presentation: one deck for every feature. Slide 1 is
@@ -47,8 +58,19 @@ public:
     float slideWidth = Slide::Width;
     float slideHeight = Slide::Height;
 
+    // The stamps on each slide, by slide number; the one the user selected.
+    std::map<int, std::vector<PlacedStamp>> stamps;
+    QString selectedStamp;
+
     // Back to the sample deck.
     void reset();
+    // Appends a slide with what the presentation checks find (a repeated
+    // word, a run of spaces, an empty placeholder, a stamp, a shape beyond the
+    // right edge); returns its number. The checker's script brings it and
+    // takes it away, so the other tools keep the deck they expect.
+    int appendFindingsSlide();
+    // Number from 1; the current slide stays within the deck.
+    void removeSlide(int number);
     // Every slide, master and layout, one shape a line: kind, frame, colours,
     // text runs with their fonts, margins, line weight.
     QString describe() const;

@@ -66,6 +66,22 @@ MacroRegistration::MacroRegistration(const char* commandId, const char* imageNam
     MacroList().push_back(RegisteredMacro{commandId, imageName, std::move(macro)});
 }
 
+std::vector<SlideReport>& SlideReportList()
+{
+    static std::vector<SlideReport> reports;
+    return reports;
+}
+
+SlideReportRegistration::SlideReportRegistration(SlideReport report)
+{
+    SlideReportList().push_back(std::move(report));
+}
+
+const std::vector<SlideReport>& SlideReports()
+{
+    return SlideReportList();
+}
+
 ScriptActionRegistration::ScriptActionRegistration(const char* name, ScriptAction action)
 {
     // Which of two same-named actions wins would depend on link order.

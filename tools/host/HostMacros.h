@@ -29,6 +29,13 @@ struct MacroRegistration {
 struct ScriptActionRegistration {
     ScriptActionRegistration(const char* name, ScriptAction action);
 };
+// What a feature adds to the script's `slide` action (its own state of the
+// deck), "" for nothing.
+using SlideReport = std::function<QString(HostContext&)>;
+struct SlideReportRegistration {
+    explicit SlideReportRegistration(SlideReport report);
+};
+const std::vector<SlideReport>& SlideReports();
 
 struct RegisteredMacro {
     const char* commandId;
@@ -59,6 +66,11 @@ void SetRunObserver(std::function<void(const char* commandId)> observer);
     static const HostMacros::MacroRegistration ZUVO_HOST_CONCAT(hostMacroRegistration, __LINE__)(      \
         id, image, ZUVO_HOST_CONCAT(hostMacro, __LINE__));                                             \
     static void ZUVO_HOST_CONCAT(hostMacro, __LINE__)([[maybe_unused]] HostContext & context)
+#define ZUVO_SLIDE_REPORT()                                                                              \
+    static QString ZUVO_HOST_CONCAT(slideReport, __LINE__)(HostContext & context);                      \
+    static const HostMacros::SlideReportRegistration ZUVO_HOST_CONCAT(slideReportRegistration, __LINE__)( \
+        ZUVO_HOST_CONCAT(slideReport, __LINE__));                                                      \
+    static QString ZUVO_HOST_CONCAT(slideReport, __LINE__)([[maybe_unused]] HostContext & context)
 #define ZUVO_SCRIPT_ACTION(name)                                                                         \
     static bool ZUVO_HOST_CONCAT(scriptAction, __LINE__)(HostContext & context, const QString& argument); \
     static const HostMacros::ScriptActionRegistration ZUVO_HOST_CONCAT(scriptActionRegistration,         \

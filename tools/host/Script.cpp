@@ -380,15 +380,22 @@ QString DescribeWindows(HostContext& context)
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (!child->isVisible())
                 continue;
+            // A control whose state covers its parts ("zuvoStateWhole") speaks
+            // for them; other stated controls leave their parts to be told.
+            bool toldByParent = false;
+            for (QWidget* up = child->parentWidget(); up != nullptr && up != window && !toldByParent; up = up->parentWidget())
+                toldByParent = up->property("zuvoStateWhole").toBool();
+            if (toldByParent)
+                continue;
             // A custom-drawn control says itself what it shows.
             if (const QVariant state = child->property("zuvoState"); state.isValid()) {
                 lines << QStringLiteral("    %1%2").arg(state.toString(), Dimmed(child));
                 continue;
             }
-            if (auto* field = qobject_cast<QPlainTextEdit*>(child)) {
-                lines << QStringLiteral("    field: \"%1\"%2%3").arg(field->toPlainText(), Focused(field), Dimmed(field));
-            } else if (auto* field = qobject_cast<QTextEdit*>(child)) {
-                lines << QStringLiteral("    text: \"%1\"%2%3").arg(field->toPlainText(), Focused(field), Dimmed(field));
+            if (auto* plainField = qobject_cast<QPlainTextEdit*>(child)) {
+                lines << QStringLiteral("    field: \"%1\"%2%3").arg(plainField->toPlainText(), Focused(plainField), Dimmed(plainField));
+            } else if (auto* textField = qobject_cast<QTextEdit*>(child)) {
+                lines << QStringLiteral("    text: \"%1\"%2%3").arg(textField->toPlainText(), Focused(textField), Dimmed(textField));
             } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
                 // A spin box's or menu's own field is told with it.
                 if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || qobject_cast<QComboBox*>(field->parentWidget()))
@@ -565,6 +572,11 @@ private:
                 details << QStringLiteral("  ") + Deck::describeShape(shape);
             context.report(QStringLiteral("host: the slide:\n%1\n%2")
                                .arg(context.window.slide().positions(), details.join(QLatin1Char('\n'))));
+            for (const auto& report : HostMacros::SlideReports()) {
+                const QString extra = report(context);
+                if (!extra.isEmpty())
+                    context.report(extra);
+            }
             QTimer::singleShot(0, [this] { nextAction(); });
             return;
         } else if (action == QLatin1String("deck")) {

@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsToggleItemView.h"
 
-#include "widgets/ZuvoColors.h"
+#include "helpers/ColorExtensions.h"
 
 #include <QPainter>
 
@@ -48,7 +48,7 @@ void SettingsToggleItemView::paintEvent(QPaintEvent*)
     painter.drawText(QRect(RowMargin, 0, track.left() - 2 * RowMargin, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text);
 
-    QColor fill = isChecked() ? zuvoColorPrimary() : QColor(200, 200, 200);
+    QColor fill = isChecked() ? Color::zuvoColorPrimary() : QColor(200, 200, 200);
     if (!isEnabled())
         fill.setAlpha(110);
     painter.setPen(hasFocus() ? QPen(palette().highlight(), 1.5) : Qt::NoPen);

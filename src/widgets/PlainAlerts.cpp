@@ -1,4 +1,4 @@
-#include "widgets/ExportedMethods.h"
+#include "widgets/PlainAlerts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,14 +7,14 @@ namespace zuvo {
 
 namespace {
 
-QMessageBox::Icon IconFor(ExportedMethods::AlertStyle style)
+QMessageBox::Icon IconFor(PlainAlerts::AlertStyle style)
 {
     switch (style) {
-    case ExportedMethods::AlertStyle::informational:
+    case PlainAlerts::AlertStyle::informational:
         return QMessageBox::Information;
-    case ExportedMethods::AlertStyle::critical:
+    case PlainAlerts::AlertStyle::critical:
         return QMessageBox::Critical;
-    case ExportedMethods::AlertStyle::warning:
+    case PlainAlerts::AlertStyle::warning:
         break;
     }
     return QMessageBox::Warning;
@@ -22,12 +22,12 @@ QMessageBox::Icon IconFor(ExportedMethods::AlertStyle style)
 
 } // namespace
 
-void ExportedMethods::showPopup(const QString& msg)
+void PlainAlerts::showPopup(const QString& msg)
 {
     showPopupWithResult(msg, QStringLiteral("Detailed description of the alert"), AlertStyle::warning, true);
 }
 
-int ExportedMethods::showPopupWithResult(const QString& msg, const QString& informativeText, AlertStyle style,
+int PlainAlerts::showPopupWithResult(const QString& msg, const QString& informativeText, AlertStyle style,
                                          bool addCancel)
 {
     QMessageBox alert;

@@ -7,9 +7,9 @@ namespace zuvo {
 // The plain alerts that native code of every subsystem shows for short notes
 // and questions. Both run modally on the main thread and return when the
 // alert is answered.
-class ExportedMethods {
+class PlainAlerts {
 public:
-    ExportedMethods() = delete;
+    PlainAlerts() = delete;
 
     enum class AlertStyle { warning = 0, informational = 1, critical = 2 };
     // The modal response of an alert: its first button, then its second.
