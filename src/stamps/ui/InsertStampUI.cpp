@@ -1,4 +1,5 @@
 #include "stamps/ui/InsertStampUI.h"
+#include "stamps/ui/StampCommands.h"
 
 #include "core/MainThread.h"
 #include "core/Paths.h"
@@ -113,15 +114,7 @@ void InsertStampUI::reload(const QString& select)
 void InsertStampUI::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!watchingWindow) {
-        if (const QPointer<CustomZuvoWindow> window = View::hostingWindow(this)) {
-            watchingWindow = true;
-            // The window has no title: it is named after its content.
-            if (window->accessibleName().isEmpty())
-                window->setAccessibleName(accessibleName());
-            connect(window, &CustomZuvoWindow::willClose, this, &InsertStampUI::windowClosing);
-        }
-    }
+    stampwindow::WatchWindow(this, watchingWindow, &InsertStampUI::windowClosing);
     QMetaObject::invokeMethod(this, &InsertStampUI::startKeys, Qt::QueuedConnection);
 }
 
@@ -130,19 +123,7 @@ void InsertStampUI::startKeys()
     const QPointer<CustomZuvoWindow> window = View::hostingWindow(this);
     if (closed || !window || !window->isVisible())
         return;
-    QPointer<InsertStampUI> self(this);
-    KeyEventMonitor& monitor = KeyEventMonitor::shared();
-    monitor.startMonitoringFor(
-        this,
-        [self] {
-            if (self)
-                self->close();
-        },
-        [self] {
-            if (self)
-                self->add_stamp();
-        });
-    keyRegistration = monitor.registration();
+    keyRegistration = stampwindow::StartKeys(this, &InsertStampUI::close, &InsertStampUI::add_stamp);
 }
 
 void InsertStampUI::close()

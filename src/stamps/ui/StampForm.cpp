@@ -1,4 +1,5 @@
 #include "stamps/ui/StampForm.h"
+#include "stamps/ui/StampCommands.h"
 
 #include "colors/ui/ColorPaletteView.h"
 #include "core/MainThread.h"
@@ -272,15 +273,7 @@ void StampForm::OpenColorPallete(const QString& type)
 void StampForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!watchingWindow) {
-        if (const QPointer<CustomZuvoWindow> window = View::hostingWindow(this)) {
-            watchingWindow = true;
-            // The window has no title: it is named after its content.
-            if (window->accessibleName().isEmpty())
-                window->setAccessibleName(accessibleName());
-            connect(window, &CustomZuvoWindow::willClose, this, &StampForm::windowClosing);
-        }
-    }
+    stampwindow::WatchWindow(this, watchingWindow, &StampForm::windowClosing);
     QMetaObject::invokeMethod(this, &StampForm::startKeys, Qt::QueuedConnection);
 }
 
@@ -289,19 +282,7 @@ void StampForm::startKeys()
     const QPointer<CustomZuvoWindow> window = View::hostingWindow(this);
     if (closing || !window || !window->isVisible())
         return;
-    QPointer<StampForm> self(this);
-    KeyEventMonitor& monitor = KeyEventMonitor::shared();
-    monitor.startMonitoringFor(
-        this,
-        [self] {
-            if (self)
-                self->cancel();
-        },
-        [self] {
-            if (self)
-                self->save();
-        });
-    keyRegistration = monitor.registration();
+    keyRegistration = stampwindow::StartKeys(this, &StampForm::cancel, &StampForm::save);
 }
 
 void StampForm::save()

@@ -56,15 +56,7 @@ StampsEditionUIView::StampsEditionUIView(int32_t edit, QString stampName, ZuvoAp
 void StampsEditionUIView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!watchingWindow) {
-        if (const QPointer<CustomZuvoWindow> window = View::hostingWindow(this)) {
-            watchingWindow = true;
-            // The window has no title: it is named after its content.
-            if (window->accessibleName().isEmpty())
-                window->setAccessibleName(accessibleName());
-            connect(window, &CustomZuvoWindow::willClose, this, &StampsEditionUIView::windowClosing);
-        }
-    }
+    stampwindow::WatchWindow(this, watchingWindow, &StampsEditionUIView::windowClosing);
     QMetaObject::invokeMethod(this, &StampsEditionUIView::startKeys, Qt::QueuedConnection);
 }
 
@@ -73,16 +65,7 @@ void StampsEditionUIView::startKeys()
     const QPointer<CustomZuvoWindow> window = View::hostingWindow(this);
     if (closed || !window || !window->isVisible())
         return;
-    QPointer<StampsEditionUIView> self(this);
-    KeyEventMonitor& monitor = KeyEventMonitor::shared();
-    monitor.startMonitoringFor(
-        this,
-        [self] {
-            if (self)
-                self->close();
-        },
-        [] {});
-    keyRegistration = monitor.registration();
+    keyRegistration = stampwindow::StartKeys<StampsEditionUIView>(this, &StampsEditionUIView::close, nullptr);
 }
 
 void StampsEditionUIView::close()
