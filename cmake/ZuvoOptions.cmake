@@ -48,6 +48,10 @@ set(ZUVO_B2C_LOGIN_SUFFIX "login.zuvo.example" CACHE STRING "Host suffix of the 
 set(ZUVO_CLIENT_ID "3f1c2a9e-7b4d-4e8a-9c51-2d6f0b8e4a17" CACHE STRING "Application (client) id at the identity service")
 # The installer package, fetched over https only.
 set(ZUVO_UPDATE_URL "https://www.zuvo.example/macos/zuvoInstaller.pkg" CACHE STRING "Address of the installer package")
+# The support address named when a referral cannot be sent, and the online
+# feedback form (https; a Development build may take it from the environment).
+set(ZUVO_SUPPORT_EMAIL "support@zuvo.example" CACHE STRING "Support e-mail address shown to users")
+set(ZUVO_FEEDBACK_URL "https://www.zuvo.example/feedback" CACHE STRING "Address of the feedback form")
 
 # The settings above reach the code through one configured header,
 # core/BuildConfig.h in the build tree. zuvo_configure_build_config writes it

@@ -5,6 +5,8 @@
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -224,6 +226,38 @@ void StampEditIcon(QPainter& p, double s)
     p.drawPath(tip);
 }
 
+// A page with a folded corner in the colour, labelled: the send chooser's
+// file-type buttons (red at rest, green under the pointer).
+std::function<void(QPainter&, double)> DocumentGlyph(const QString& label, const QColor& color)
+{
+    return [label, color](QPainter& p, double s) {
+        const double left = s * 0.18, top = s * 0.06, right = s * 0.82, bottom = s * 0.94, fold = s * 0.2;
+        QPainterPath page;
+        page.moveTo(left, top);
+        page.lineTo(right - fold, top);
+        page.lineTo(right, top + fold);
+        page.lineTo(right, bottom);
+        page.lineTo(left, bottom);
+        page.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(page);
+        p.setBrush(color.lighter(150));
+        QPainterPath corner;
+        corner.moveTo(right - fold, top);
+        corner.lineTo(right - fold, top + fold);
+        corner.lineTo(right, top + fold);
+        corner.closeSubpath();
+        p.drawPath(corner);
+        QFont font;
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(s * 0.24));
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(left, top + fold, right - left, bottom - top - fold), Qt::AlignCenter, label);
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -232,6 +266,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
+    // The file-type glyphs draw their labels with the platform's fonts.
+    QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -251,7 +287,11 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
         && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
         && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
-        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);
+        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon)
+        && Write(folder, QStringLiteral("Powerpoint Red40.png"), 80, DocumentGlyph(QStringLiteral("PPT"), QColor(200, 40, 40)))
+        && Write(folder, QStringLiteral("Powerpoint Green40.png"), 80, DocumentGlyph(QStringLiteral("PPT"), QColor(30, 150, 60)))
+        && Write(folder, QStringLiteral("Adobe Red40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(200, 40, 40)))
+        && Write(folder, QStringLiteral("Adobe Green40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(30, 150, 60)));
     bool designs = written;
     for (int number = 1; number <= 6 && designs; ++number)
         designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));

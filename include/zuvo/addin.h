@@ -1223,6 +1223,59 @@ ZUVO_API int32_t ShowInsertTemplate(ZuvoInsertHandler insertHandler);
 ZUVO_API int32_t ShowInsertSnippetOrSlide(VbaBool isSnippet, ZuvoInsertHandler insertHandler);
 
 /* ------------------------------------------------------------------------
+ * Sharing and referrals
+ * ------------------------------------------------------------------------ */
+
+/* The numbers of the send chooser's file-creation callback. */
+enum {
+    ZUVO_SEND_FILE_PPT = 0,             /* type: a PowerPoint file */
+    ZUVO_SEND_FILE_PDF = 1,             /* type: a PDF */
+    ZUVO_SEND_SLIDES_ALL = 2,           /* slides: the entire presentation */
+    ZUVO_SEND_SLIDES_SELECTED = 3,      /* slides: the selected slides */
+    ZUVO_SEND_APP_MAIL = 0,             /* app: "Mail App" (always in export mode) */
+    ZUVO_SEND_APP_OUTLOOK = 1           /* app: "Outlook" */
+};
+
+/* The macro code builds, then mails or saves, the file the user chose: its
+ * type, the slides, the mail program and 1 when the chooser was opened by
+ * ShowExportPresentation (0 by ShowEmailPresentation). Called on the main
+ * thread inside the call that opened the chooser, its window already
+ * hidden; at most once per opening. */
+typedef void (*ZuvoCreateFileCallback)(int32_t type, int32_t slides, int32_t app, int32_t exportOnly);
+
+/* The size check's answer: 1 the file may be mailed, 0 it is too large. */
+typedef void (*ZuvoProceedCallback)(int32_t proceed);
+
+/* Deletes the "send" folder of the user data folder, then opens the modal
+ * send chooser (mail program, then "Entire Presentation" and "Selected
+ * Slides", each with a PowerPoint and a PDF button) and returns when it has
+ * closed. A button's click closes it and calls createFile; its close button,
+ * Escape or closeAllWindows call nothing. A null createFile, or no window
+ * system, returns at once: nothing is shown, called or deleted. */
+ZUVO_API void ShowEmailPresentation(ZuvoCreateFileCallback createFile);
+
+/* As ShowEmailPresentation, without the mail program: the export chooser. */
+ZUVO_API void ShowExportPresentation(ZuvoCreateFileCallback createFile);
+
+/* Measures the file at the zero-terminated path (a link is followed) and
+ * calls proceed before returning: 1 for at most 25 whole mebibytes (under
+ * 27,262,976 bytes), 0 for more. When its size cannot be read (missing, a
+ * folder), shows the note "Error retrieving file size: " with the reason
+ * (no note without a window system) and calls nothing. A null path or
+ * callback does nothing. */
+ZUVO_API void checkFileSize(const ZuvoChar* fileName, ZuvoProceedCallback proceed);
+
+/* Closes the refer-a-friend panel still open, opens a new empty one over
+ * the program's main window and returns once it is on screen. It closes by
+ * itself when the keyboard goes to another window. No window system: returns
+ * at once. */
+ZUVO_API void showReferAFriend(void);
+
+/* Opens the feedback form in the default web browser; returns at once and
+ * reports nothing. No window system: nothing. */
+ZUVO_API void userFeedback(void);
+
+/* ------------------------------------------------------------------------
  * Icons
  * ------------------------------------------------------------------------ */
 

@@ -100,6 +100,7 @@ FakeBackend::FakeBackend()
     addReleaseNotesRoutes();
     addRedirectRoutes();
     addFileRoutes();
+    addReferralRoutes();
     templateLibrary = std::make_unique<TemplateLibrary>(*this, *http);
     iconService = std::make_unique<IconService>(*this, *http);
 }

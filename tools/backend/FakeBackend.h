@@ -112,6 +112,19 @@ public:
     // The search server's address, "http://host:port".
     std::string searchServerUrl() const;
 
+    // Referrals: POST "/api/LicensingServices/ReferToAFriend" answers 401
+    // without a bearer token the identity service issued, 400 unless the
+    // body is exactly {"emails": [strings]}, else referralStatus (200 by
+    // default) after referralDelay; with referralCutShort the reply promises
+    // a body and the connection closes before it. The non-empty addresses of
+    // each accepted referral are kept under the user's subject.
+    void setReferralStatus(int status);
+    void setReferralDelay(std::chrono::milliseconds delay);
+    void setReferralCutShort(bool cutShort);
+    std::vector<std::string> referralsOf(const std::string& subject) const;
+    // "/feedback" (GET): the feedback form, a small page.
+    static std::string FeedbackTitle() { return "Share your feedback"; }
+
     httplib::Server& server();
 
     // Sleeps for delay, or less when the server stops meanwhile.
@@ -126,6 +139,7 @@ private:
     void addReleaseNotesRoutes();
     void addRedirectRoutes();
     void addFileRoutes();
+    void addReferralRoutes();
 
     std::unique_ptr<httplib::Server> http;
     std::thread serveThread;
@@ -153,6 +167,10 @@ private:
     std::unique_ptr<TemplateLibrary> templateLibrary;
     std::unique_ptr<IconService> iconService;
     std::map<std::string, FileReply> files;
+    int referralStatus = 200;
+    std::chrono::milliseconds referralDelay{0};
+    bool referralCutShort = false;
+    std::map<std::string, std::vector<std::string>> referrals;
 };
 
 } // namespace zuvo::backend

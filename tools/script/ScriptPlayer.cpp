@@ -373,9 +373,9 @@ void MovePointerTo(QWidget* widget)
 }
 
 // The step that moves the pointer onto what shows the text (a button, or a
-// control of that accessible name); empty text: off what it was over. An
-// empty function when nothing shows the text.
-std::function<void()> HoverStep(const Stage& stage, const QString& text)
+// control of that accessible name), passing over the first `skip`; empty
+// text: off what it was over. An empty function when nothing shows the text.
+std::function<void()> HoverStep(const Stage& stage, const QString& text, int skip)
 {
     if (text.isEmpty())
         return [] { MovePointerTo(nullptr); };
@@ -384,8 +384,8 @@ std::function<void()> HoverStep(const Stage& stage, const QString& text)
     for (QWidget* window : windows) {
         for (auto* widget : window->findChildren<QWidget*>()) {
             auto* button = qobject_cast<QAbstractButton*>(widget);
-            const bool shows = button != nullptr ? ButtonText(button) == text : widget->accessibleName() == text;
-            if (widget->isVisible() && shows) {
+            const bool shows = (button != nullptr && ButtonText(button) == text) || widget->accessibleName() == text;
+            if (widget->isVisible() && shows && skip-- <= 0) {
                 QPointer<QWidget> target(widget);
                 return [target] {
                     if (target)
@@ -587,23 +587,18 @@ private:
                 ++lead;
             for (QChar c : raw.mid(lead + 5))
                 TypeCharacter(steps, c);
-        } else if (action == QLatin1String("click")) {
+        } else if (action == QLatin1String("click") || action == QLatin1String("hover")) {
             // "#<n> <text>": the n-th of the controls showing the text.
-            QString text = argument;
+            QString text = argument.trimmed();
             int skip = 0;
-            if (const QRegularExpressionMatch nth = QRegularExpression(QStringLiteral("^#(\\d+) (.+)$")).match(argument);
+            if (const QRegularExpressionMatch nth = QRegularExpression(QStringLiteral("^#(\\d+) (.+)$")).match(text);
                 nth.hasMatch()) {
                 skip = nth.captured(1).toInt() - 1;
                 text = nth.captured(2);
                 if (skip < 0)
-                    return fail(QStringLiteral("click #n counts from 1"));
+                    return fail(QStringLiteral("#n counts from 1"));
             }
-            auto step = ClickStep(stage, text, skip);
-            if (!step)
-                return fail(QStringLiteral("nothing shows '%1'").arg(argument));
-            steps.push_back(std::move(step));
-        } else if (action == QLatin1String("hover")) {
-            auto step = HoverStep(stage, argument.trimmed());
+            auto step = action == QLatin1String("click") ? ClickStep(stage, text, skip) : HoverStep(stage, text, skip);
             if (!step)
                 return fail(QStringLiteral("nothing shows '%1'").arg(argument));
             steps.push_back(std::move(step));

@@ -25,7 +25,7 @@ class QWidget;
 //                            that accessible name
 //   click #<n> <text>        the n-th (from 1) of the controls click <text>
 //                            would consider, in the same order
-//   hover <text>             the pointer moves onto what shows this text (a
+//   hover [#<n>] <text>      the pointer moves onto what shows this text (a
 //                            button or a control of that accessible name);
 //                            without text it leaves what it was over
 //   choose <text>            picks that item of a menu (combo box)
