@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QThreadPool>
 
+#include <atomic>
+
 namespace zuvo::ReferralClient {
 
 namespace {
@@ -29,7 +31,14 @@ QString TransportErrorName(QNetworkReply::NetworkError error)
     return name != nullptr ? QString::fromLatin1(name) : QString::number(static_cast<int>(error));
 }
 
+std::atomic<int> requestTimeout{0};
+
 } // namespace
+
+void SetRequestTimeoutMs(int milliseconds)
+{
+    requestTimeout = milliseconds;
+}
 
 QString referToAFriendApi()
 {
@@ -59,7 +68,8 @@ void sendRequestToReferZuvoToFriendsAsync(const ReferToAFriendRequest& requestOb
         QNetworkRequest request(url);
         request.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + token.toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        request.setTransferTimeout(RequestTimeoutMs);
+        const int timeout = requestTimeout;
+        request.setTransferTimeout(timeout > 0 ? timeout : RequestTimeoutMs);
         // The bearer stays with the back end's own origin.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         UrlSession::shared().dataTask(request, QByteArrayLiteral("POST"), body, [completion](const UrlResponse& response) {

@@ -30,5 +30,7 @@ QUrl FeedbackUrl();
 void sendRequestToReferZuvoToFriendsAsync(const ReferToAFriendRequest& requestObj, std::function<void(bool)> completion);
 
 inline constexpr int RequestTimeoutMs = 60000;
+// Replaces the time-out of later requests (tests shorten it); 0 restores it.
+void SetRequestTimeoutMs(int milliseconds);
 
 } // namespace zuvo::ReferralClient

@@ -55,3 +55,42 @@ TEST(ReferOrAddPopUp, ItsButtonsChangeNothing)
     EXPECT_TRUE(popUp.isVisible());
     EXPECT_EQ(static_cast<int>(VisibleWindows().size()), windowsBefore);
 }
+
+#include "platform/View.h"
+#include "sharing/EmailPresentationHelper.h"
+#include "sharing/ui/SendPresentationUIView.h"
+
+namespace {
+
+int chooserCalls = 0;
+void CountCall(int32_t, int32_t, int32_t, int32_t)
+{
+    ++chooserCalls;
+}
+
+} // namespace
+
+TEST(SendPresentationUIView, AnUnknownTitleClosesTheWindowAndSendsNothing)
+{
+    chooserCalls = 0;
+    EmailPresentationHelper::BeginOpening(&CountCall);
+    auto* chooser = new SendPresentationUIView(false);
+    const WindowRef window = View::ShowWindow(chooser, SendPresentationUIView::WindowStyle);
+    ASSERT_TRUE(PumpUntil([&] { return window->isVisible(); }));
+    EXPECT_EQ(chooser->size(), QSize(650, 250));
+    chooser->btn_click(QStringLiteral("entire presentation"), QStringLiteral("ppt"), false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(chooserCalls, 0);
+}
+
+TEST(SendPresentationUIView, WithoutAHostingWindowAClickStillSends)
+{
+    chooserCalls = 0;
+    EmailPresentationHelper::BeginOpening(&CountCall);
+    SendPresentationUIView chooser(true);
+    chooser.show();
+    EXPECT_EQ(chooser.appPicker(), nullptr);
+    chooser.btn_click(QStringLiteral("Selected Slides"), QStringLiteral("pdf"), true);
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_TRUE(chooser.isVisible());
+}
