@@ -6,6 +6,8 @@
 # trailing blanks ignored on both sides).
 # Usage: HostScript.sh <zuvo-backend> <zuvo-host> <script> <expectations>
 set -euo pipefail
+# The desktop's mail program and browser: stubs that say what they were asked.
+export PATH="$(cd "$(dirname "$0")" && pwd)/stubs:$PATH"
 backend_bin=$1
 host_bin=$2
 script=$3

@@ -3,6 +3,8 @@
 # sign-in page approves by itself, as the headless demo does.
 # Usage: HostTour.sh <zuvo-backend> <zuvo-host>
 set -euo pipefail
+# The desktop's mail program and browser: stubs that say what they were asked.
+export PATH="$(cd "$(dirname "$0")" && pwd)/stubs:$PATH"
 backend_bin=$1
 host_bin=$2
 

@@ -48,6 +48,10 @@ public:
     const Slide& currentSlide() const { return slide(current); }
     void setCurrent(int number);
 
+    // The presentation's title: the name of the file it is mailed or
+    // exported as.
+    QString title = QStringLiteral("Quarterly Review");
+
     std::vector<SlideMaster> masters;
     // The theme's ten colours (dark 1, light 1, dark 2, light 2, accents 1
     // to 6), 0xRRGGBB.

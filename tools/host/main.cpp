@@ -34,10 +34,16 @@ int main(int argc, char** argv)
     QCommandLineOption scriptOption(QStringLiteral("script"),
                                     QStringLiteral("Sign in, play the user actions of the file (- for standard input) and exit"),
                                     QStringLiteral("file"));
+    QCommandLineOption padOption(QStringLiteral("pad-send-file"),
+                                 QStringLiteral("Make each file built for mailing or export this many MiB long"),
+                                 QStringLiteral("MB"));
     parser.addOption(libraryOption);
+    parser.addOption(padOption);
     parser.addOption(tourOption);
     parser.addOption(scriptOption);
     parser.process(app);
+    if (parser.isSet(padOption))
+        app.setProperty("zuvoPadSendFileMB", parser.value(padOption).toLongLong());
 
     const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
     const bool tour = parser.isSet(tourOption) || headless;

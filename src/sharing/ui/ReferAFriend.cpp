@@ -306,6 +306,8 @@ void ReferAFriend::refresh()
         entry->setText(model.firstEmail);
     errorArea->setVisible(model.isError);
     error->setText(model.errorText);
+    // One line for the script mode: the messages as shown, line by line.
+    error->setProperty("zuvoState", QStringLiteral("error: ") + model.errorText.trimmed().split(QLatin1Char('\n')).join(QStringLiteral(" | ")));
     bar->setVisible(model.showProgress);
     bar->setValue(qRound(qBound(0.0f, model.progress, 1.0f) * 1000.0f));
     bar->setProperty("zuvoState", QStringLiteral("progress: %1%").arg(qRound(qBound(0.0f, model.progress, 1.0f) * 100.0f)));

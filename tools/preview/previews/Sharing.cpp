@@ -6,6 +6,8 @@
 #include "sharing/ui/SendPresentationItemView.h"
 #include "sharing/ui/SendPresentationUIView.h"
 
+#include <QVBoxLayout>
+
 ZUVO_PREVIEW("chooser", "the send chooser in send mode")
 {
     return new zuvo::SendPresentationUIView(false);
@@ -13,8 +15,15 @@ ZUVO_PREVIEW("chooser", "the send chooser in send mode")
 
 ZUVO_PREVIEW("chooser-row", "one chooser row, \"test test\", whose buttons do nothing")
 {
-    return new zuvo::SendPresentationItemView(QStringLiteral("test test"), true, false,
-                                              [](const QString&, const QString&, bool) { });
+    // On the canvas, the row sits in a frame of the canvas's own.
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("canvas"));
+    auto* layout = new QVBoxLayout(canvas);
+    layout->addWidget(new zuvo::SendPresentationItemView(QStringLiteral("test test"), true, false,
+                                                         [](const QString&, const QString&, bool) { }));
+    layout->addStretch();
+    canvas->resize(400, 120);
+    return canvas;
 }
 
 ZUVO_PREVIEW("refer", "the refer-a-friend panel, empty")
