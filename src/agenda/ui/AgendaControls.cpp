@@ -3,7 +3,10 @@
 #include "platform/CustomZuvoWindow.h"
 #include "widgets/StepperWithTextFieldView.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +15,24 @@
 #include <QSignalBlocker>
 
 namespace zuvo {
+
+void OpenOverWindow(QDialog* dialog, QWidget* over)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->winId();
+    if (over != nullptr && over->window()->windowHandle() != nullptr)
+        dialog->windowHandle()->setTransientParent(over->window()->windowHandle());
+    // Closing it gives the keyboard back to the window under it, as closing
+    // a sheet does.
+    QObject::connect(dialog, &QDialog::finished, over, [over = QPointer<QWidget>(over)] {
+        if (over) {
+            over->window()->raise();
+            over->window()->activateWindow();
+        }
+    });
+    dialog->open();
+}
 
 AgendaCheckImage::AgendaCheckImage(const QString& name, QWidget* parent) : QWidget(parent)
 {

@@ -4,11 +4,17 @@
 #include <QString>
 #include <QWidget>
 
+class QDialog;
 class QLabel;
 
 namespace zuvo {
 
 class StepperWithTextFieldView;
+
+// Opens a dialog modal over the window that shows over (Qt has no sheets).
+// The dialog is a window of its own, not a child of that window, and is
+// deleted when it closes.
+void OpenOverWindow(QDialog* dialog, QWidget* over);
 
 // The agenda panes' check box: a 15-point picture, a green tick in a square
 // while on and an empty grey square while off. Only the picture takes clicks

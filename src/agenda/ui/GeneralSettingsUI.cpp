@@ -191,10 +191,8 @@ void GeneralSettingsUI::showNumberingView()
         return;
     }
     // Over the window the pane is shown in; it blocks that window alone.
-    editor = new NumberingView(settings, window());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->setWindowModality(Qt::WindowModal);
-    editor->open();
+    editor = new NumberingView(settings);
+    OpenOverWindow(editor, this);
 }
 
 void GeneralSettingsUI::closeEditor()

@@ -170,10 +170,11 @@ void NumberingView::openPicker(int levelIndex)
     QStringList names;
     for (const NumberingStyle& style : NumberingStyles())
         names << style.name;
-    imagePicker = new ImagePickerView(stylePictures, names, [this](int position, bool) { picked(position); }, this);
-    imagePicker->setAttribute(Qt::WA_DeleteOnClose);
-    imagePicker->setWindowModality(Qt::WindowModal);
-    imagePicker->open();
+    imagePicker = new ImagePickerView(stylePictures, names, [editor = QPointer<NumberingView>(this)](int position, bool) {
+        if (editor)
+            editor->picked(position);
+    });
+    OpenOverWindow(imagePicker, this);
 }
 
 void NumberingView::picked(int position)
