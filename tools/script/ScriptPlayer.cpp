@@ -680,6 +680,7 @@ private:
 
     void describe()
     {
+        stage.afterAction();
         stage.report(DescribeWindows(stage));
         QTimer::singleShot(0, [this] { nextAction(); });
     }
