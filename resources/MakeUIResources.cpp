@@ -224,6 +224,18 @@ void StampEditIcon(QPainter& p, double s)
     p.drawPath(tip);
 }
 
+// Two arrows, one over the other, pointing opposite ways: swap.
+void SwapArrowPicture(QPainter& p, double s)
+{
+    QPen pen(QColor(70, 70, 70), s * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(s * 0.15, s * 0.35), QPointF(s * 0.85, s * 0.35));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.85, s * 0.35), QPointF(s * 0.68, s * 0.52)}));
+    p.drawLine(QPointF(s * 0.85, s * 0.68), QPointF(s * 0.15, s * 0.68));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.32, s * 0.51), QPointF(s * 0.15, s * 0.68), QPointF(s * 0.32, s * 0.85)}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -251,7 +263,8 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
         && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
         && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
-        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);
+        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon)
+        && Write(folder, QStringLiteral("swap_arrow.png"), 40, SwapArrowPicture);
     bool designs = written;
     for (int number = 1; number <= 6 && designs; ++number)
         designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));

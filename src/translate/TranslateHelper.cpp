@@ -3,7 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
-#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -147,6 +147,17 @@ TranslationOutcome TranslateHelper::translateTextListParallelAsync(const QString
         }
     }
     return outcome;
+}
+
+void TranslateHelper::RunTask(std::function<void()> work)
+{
+    // Never deleted: a task may still run while the process exits.
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool();
+        made->setMaxThreadCount(8);
+        return made;
+    }();
+    pool->start(std::move(work));
 }
 
 TranslateHelper::BridgeState TranslateHelper::State()

@@ -14,11 +14,12 @@
 namespace zuvo {
 
 // The holder of the translate window's close handler, shared by the window's
-// model, the window and the bridge state. true: the translated texts were
-// delivered; false: the run failed to start. Main thread only.
+// model, the window and the bridge state. success true: the texts were
+// delivered, with how many non-empty ones were sent and how many of those
+// came back untranslated; false: the run failed to start. Main thread only.
 class VbaCloseWindow {
 public:
-    std::function<void(bool)> closeHandler;
+    std::function<void(bool success, int nonEmptyTexts, int untranslatedTexts)> closeHandler;
 };
 
 // The outcome of translating a list of texts: one result per text, in input
@@ -60,6 +61,10 @@ public:
                                                              const QString& sourceLangCode,
                                                              const QString& targetLangCode,
                                                              int batchesInFlight = DefaultBatchesInFlight);
+
+    // Runs work on the translation tasks' pool (connection checks, counts,
+    // requests: never on the main thread).
+    static void RunTask(std::function<void()> work);
 
     // The bridge state: what the open translate window shares with the text
     // export. Every member is read and written under one lock.

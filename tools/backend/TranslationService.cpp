@@ -129,11 +129,15 @@ TranslationService::TranslationService(FakeBackend& backend, httplib::Server& se
             return Refuse(res, "the language list takes no body");
         std::vector<std::pair<std::string, std::string>> list;
         LanguageMode mode;
+        std::chrono::milliseconds wait;
         {
             std::lock_guard lock(mutex);
             list = languages;
             mode = languageMode;
+            wait = latency;
         }
+        if (wait.count() > 0)
+            this->backend.interruptibleSleep(wait);
         switch (mode) {
         case LanguageMode::Empty:
             res.status = 200;

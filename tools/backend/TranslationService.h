@@ -46,7 +46,7 @@ public:
     // English, Arabic, French by default.
     void setLanguages(std::vector<std::pair<std::string, std::string>> nameAndCode);
     void setLanguageMode(LanguageMode mode);
-    // Every translate and generative request answers after this latency.
+    // Every request of these services answers after this latency.
     void setLatency(std::chrono::milliseconds latency);
 
     // The most translate (generative) requests that were in flight at once
