@@ -1,10 +1,13 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
 // files into the folder given: the message box's info and warning icons and
-// the two loader pictures, the Harvey ball example, the stamp designs and the
-// stamp picker's icons. Run at build time; the install step copies the
+// the two loader pictures, the Harvey ball example, the stamp designs, the
+// stamp picker's icons, and the agenda panel's and numbering styles' pictures. Run at build time; the install step copies the
 // folder into the program folder as "UIResources".
 #include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QStringList>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -236,6 +239,84 @@ void SwapArrowPicture(QPainter& p, double s)
     p.drawPolyline(QPolygonF({QPointF(s * 0.32, s * 0.51), QPointF(s * 0.15, s * 0.68), QPointF(s * 0.32, s * 0.85)}));
 }
 
+// The agenda panel's pictures: three lines of a list, with a pencil, a plus
+// or an indented plus; and the promote and demote arrows.
+void ListLines(QPainter& p, double s, double indent)
+{
+    p.setPen(QPen(QColor(90, 90, 90), s * 0.07, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const double y = s * (0.22 + 0.22 * i);
+        const double x = i == 0 ? s * 0.12 : s * 0.12 + indent;
+        p.drawLine(QPointF(x, y), QPointF(s * 0.62, y));
+    }
+}
+
+void PlusAt(QPainter& p, double s, QPointF centre)
+{
+    p.setPen(QPen(Primary, s * 0.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre - QPointF(s * 0.14, 0), centre + QPointF(s * 0.14, 0));
+    p.drawLine(centre - QPointF(0, s * 0.14), centre + QPointF(0, s * 0.14));
+}
+
+void AgendaDesignPicture(QPainter& p, double s)
+{
+    ListLines(p, s, 0);
+    p.setPen(QPen(Primary, s * 0.1, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(s * 0.55, s * 0.88), QPointF(s * 0.88, s * 0.55));
+}
+
+void AgendaAddChapterPicture(QPainter& p, double s)
+{
+    ListLines(p, s, 0);
+    PlusAt(p, s, QPointF(s * 0.76, s * 0.76));
+}
+
+void AgendaAddSubChapterPicture(QPainter& p, double s)
+{
+    ListLines(p, s, s * 0.16);
+    PlusAt(p, s, QPointF(s * 0.76, s * 0.76));
+}
+
+void ArrowPicture(QPainter& p, double s, bool down)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Primary);
+    QPainterPath arrow;
+    if (down) {
+        arrow.moveTo(s * 0.2, s * 0.32);
+        arrow.lineTo(s * 0.8, s * 0.32);
+        arrow.lineTo(s * 0.5, s * 0.74);
+    } else {
+        arrow.moveTo(s * 0.32, s * 0.2);
+        arrow.lineTo(s * 0.74, s * 0.5);
+        arrow.lineTo(s * 0.32, s * 0.8);
+    }
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
+// A numbering style: its first three numbers, each before a line, as the
+// style writes them ("I)", "II)", "III)"); "None" shows lines alone.
+std::function<void(QPainter&, double)> NumberingPicture(QStringList numbers)
+{
+    return [numbers](QPainter& p, double s) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(static_cast<int>(s * 0.17));
+        font.setBold(true);
+        p.setFont(font);
+        for (int i = 0; i < 3; ++i) {
+            const double y = s * (0.2 + 0.3 * i);
+            p.setPen(QColor(50, 50, 50));
+            const double lineStart = numbers.isEmpty() ? s * 0.1 : s * 0.42;
+            if (!numbers.isEmpty())
+                p.drawText(QRectF(s * 0.04, y - s * 0.12, s * 0.36, s * 0.24), Qt::AlignRight | Qt::AlignVCenter,
+                           numbers[i]);
+            p.setPen(QPen(QColor(150, 150, 150), s * 0.05, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(lineStart, y), QPointF(s * 0.92, y));
+        }
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,6 +325,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
+    // The numbering pictures draw text, which needs the font database.
+    QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -263,9 +346,23 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("RecycleBin.png"), 40, RecycleBinPicture)
         && Write(folder, QStringLiteral("StampAdd.png"), 50, StampAddIcon)
         && Write(folder, QStringLiteral("StampDelete.png"), 50, StampDeleteIcon)
-        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon)
-        && Write(folder, QStringLiteral("swap_arrow.png"), 40, SwapArrowPicture);
-    bool designs = written;
+        && Write(folder, QStringLiteral("StampEdit.png"), 50, StampEditIcon);
+    const bool agenda = written
+        && Write(folder, QStringLiteral("Agenda Edit Design.png"), 60, AgendaDesignPicture)
+        && Write(folder, QStringLiteral("Agenda Add chapter.png"), 60, AgendaAddChapterPicture)
+        && Write(folder, QStringLiteral("Agenda Add sub-chapter.png"), 60, AgendaAddSubChapterPicture)
+        && Write(folder, QStringLiteral("Arrow_Closed.png"), 60, [](QPainter& p, double s) { ArrowPicture(p, s, false); })
+        && Write(folder, QStringLiteral("Arrow_Opened.png"), 60, [](QPainter& p, double s) { ArrowPicture(p, s, true); })
+        && Write(folder, QStringLiteral("Numbering_None.png"), 120, NumberingPicture({}))
+        && Write(folder, QStringLiteral("Numbering_NumbersDot.png"), 120, NumberingPicture({"1.", "2.", "3."}))
+        && Write(folder, QStringLiteral("Numbering_NumbersParantheses.png"), 120, NumberingPicture({"1)", "2)", "3)"}))
+        && Write(folder, QStringLiteral("Numbering_LLDot.png"), 120, NumberingPicture({"a.", "b.", "c."}))
+        && Write(folder, QStringLiteral("Numbering_LLParantheses.png"), 120, NumberingPicture({"a)", "b)", "c)"}))
+        && Write(folder, QStringLiteral("Numbering_LUDot.png"), 120, NumberingPicture({"A.", "B.", "C."}))
+        && Write(folder, QStringLiteral("Numbering_RLDot.png"), 120, NumberingPicture({"i.", "ii.", "iii."}))
+        && Write(folder, QStringLiteral("swap_arrow.png"), 40, SwapArrowPicture)
+        && Write(folder, QStringLiteral("Numbering_RUDot.png"), 120, NumberingPicture({"I)", "II)", "III)"}));
+    bool designs = agenda;
     for (int number = 1; number <= 6 && designs; ++number)
         designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));
     return designs ? 0 : 1;

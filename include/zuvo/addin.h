@@ -1223,6 +1223,29 @@ ZUVO_API int32_t ShowInsertTemplate(ZuvoInsertHandler insertHandler);
 ZUVO_API int32_t ShowInsertSnippetOrSlide(VbaBool isSnippet, ZuvoInsertHandler insertHandler);
 
 /* ------------------------------------------------------------------------
+ * Agenda
+ * ------------------------------------------------------------------------ */
+
+/* Called with no arguments after the agenda settings window's Save or Reset
+ * Defaults has stored the preferences in "/savedPreferences.json" of the user
+ * data folder and closed the window; never after any other close. */
+typedef void (*ZuvoAgendaCallback)(void);
+
+/* Opens the modal agenda functions panel beside the mouse and returns when it
+ * has closed. colorsArrPtr holds colorsArrCount colour occurrences of the
+ * presentation, themeColorsArr exactly 10 theme colours (0x00RRGGBB). Its
+ * "Settings" button opens the modeless agenda settings window, which keeps
+ * callback (it may be null: nothing is called); its five chapter buttons run
+ * the commands "btnRemoveAgenda", "btnAddAgendaChapter",
+ * "btnAddAgendaSubChapter", "btnPromoteAgendaChapter" and
+ * "btnDemoteAgendaChapter" bound with SetzuvoShortcutAction, after the panel
+ * has closed and before this returns. Shows nothing for a null
+ * themeColorsArr, a negative count, a null colorsArrPtr with a count above 0,
+ * or no window system. */
+ZUVO_API void AgendaFunctions(const EditColorsColorStruct* colorsArrPtr, int32_t colorsArrCount,
+                              const int32_t* themeColorsArr, ZuvoAgendaCallback callback);
+
+/* ------------------------------------------------------------------------
  * Icons
  * ------------------------------------------------------------------------ */
 

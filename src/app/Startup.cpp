@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "agenda/AgendaSettingsHelper.h"
 #include "core/AddinApplication.h"
 #include "auth/AzureHelper.h"
 #include "core/AuthenticationManager.h"
@@ -38,8 +39,9 @@ void StaticHelper::InitializeAddin()
     // The settings window's "Stamps Settings" tab.
     StampsSettingsTabView::Register();
 
-    // Seam, agenda preferences: AgendaSettingsHelper::Initialize() loads them
-    // and writes them back at once.
+    // The agenda preferences, loaded and written back at once, so that the
+    // host finds a whole file.
+    AgendaSettingsHelper::Initialize();
 
     UpdateHelper::Initialize();
 

@@ -192,13 +192,39 @@ void ShortcutManager::SetShortcutAction(const QString& id, const QString& imgNam
                       QStringLiteral("SetShortcutAction(id:imgName:action:)"));
         return;
     }
-    const auto found = StaticHelper::RibbonItems.constFind(id);
-    if (found == StaticHelper::RibbonItems.constEnd())
+    const RibbonItemRef item = FindCommand(id);
+    if (!item)
         return;
-    const RibbonItemRef& item = *found;
     if (!item->Action && action != nullptr)
         item->SetAction([action] { action(); });
     item->SetImageName(imgName);
+}
+
+const QHash<QString, RibbonItemRef>& ShortcutManager::HostBoundCommands()
+{
+    // Main thread only, as the registry.
+    static const QHash<QString, RibbonItemRef> commands = [] {
+        QHash<QString, RibbonItemRef> made;
+        const std::pair<const char*, const char*> table[] = {
+            {"btnRemoveAgenda", "Remove Agenda"},
+            {"btnAddAgendaChapter", "Add Chapter"},
+            {"btnAddAgendaSubChapter", "Add Sub Chapter"},
+            {"btnPromoteAgendaChapter", "Promote"},
+            {"btnDemoteAgendaChapter", "Demote"},
+        };
+        for (const auto& [id, name] : table)
+            made.insert(QString::fromLatin1(id),
+                        std::make_shared<RibbonItem>(QString::fromLatin1(id), QString::fromLatin1(name), false));
+        return made;
+    }();
+    return commands;
+}
+
+RibbonItemRef ShortcutManager::FindCommand(const QString& id)
+{
+    if (const auto found = StaticHelper::RibbonItems.constFind(id); found != StaticHelper::RibbonItems.constEnd())
+        return *found;
+    return HostBoundCommands().value(id);
 }
 
 bool ShortcutManager::ShortcutsEnabled()

@@ -78,9 +78,17 @@ public:
     // stay as they are.
     static void AddShortcutToItem(const RibbonItemRef& item, quint64 modifierKey, const QList<NSKey>& keySequence,
                                   bool handledByZuvo = true);
-    // Binds the host's action to a registered command that has none yet and
-    // sets its image name. An empty id is logged; an unknown one ignored.
+    // Binds the host's action to a registered or host-bound command that has
+    // none yet and sets its image name. An empty id is logged; an unknown one
+    // ignored.
     static void SetShortcutAction(const QString& id, const QString& imgName, HostAction action);
+    // Commands that only the host runs, outside the built-in table (which the
+    // search bar and the typed shortcuts read): the agenda panel's chapter
+    // commands. The host binds them as it binds the others.
+    static const QHash<QString, RibbonItemRef>& HostBoundCommands();
+    // The command of that id: the registry's, else a host-bound one, else
+    // null.
+    static RibbonItemRef FindCommand(const QString& id);
 
     // Two upper-case hex digits per key; "" (logged) when handledByZuvo and a
     // key is not allowed.

@@ -73,6 +73,31 @@ void SetFrameOrigin(QWidget* window, QPointF origin)
     window->move(static_cast<int>(std::lround(qt.left())), static_cast<int>(std::lround(qt.top())));
 }
 
+QRectF DockedAtRightEdge(const QRectF& windowFrame, const QRectF& visibleArea)
+{
+    return QRectF(visibleArea.x() + visibleArea.width() - windowFrame.width(), visibleArea.y(), windowFrame.width(),
+                  visibleArea.height());
+}
+
+void DockAtRightEdge(QWidget* window)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (window == nullptr || screen == nullptr)
+        return;
+    const QRectF primary = PrimaryScreenGeometry();
+    const QRectF visible = RectFromQt(QRectF(screen->availableGeometry()), primary);
+    const QRectF docked = DockedAtRightEdge(FrameOf(window), visible);
+    const QRect qt = RectToQt(docked, primary).toRect();
+    // The frame's size includes what the window system adds around the
+    // content; the content gets the rest.
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const int extraWidth = frame.width() - inner.width();
+    const int extraHeight = frame.height() - inner.height();
+    window->setGeometry(qt.x() + (inner.x() - frame.x()), qt.y() + (inner.y() - frame.y()), qt.width() - extraWidth,
+                        qt.height() - extraHeight);
+}
+
 void PlaceAtMouse(QWidget* window)
 {
     SetFrameOrigin(window, MouseOrigin(MouseLocation()));

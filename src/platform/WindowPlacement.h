@@ -44,6 +44,13 @@ void CenterOnScreen(QWidget* window);
 // system give it a frame of another size by its first paint: before showing,
 // only the content's size is known, and window managers add title bars later.
 void CenterOnScreenOnceFramed(QWidget* window);
+// The frame that docks a window at the right edge of the visible area: its
+// width kept, its height and bottom the area's, so that its top stays on
+// screen too.
+QRectF DockedAtRightEdge(const QRectF& windowFrame, const QRectF& visibleArea);
+// Docks a live window so in the primary screen's visible area (less panels
+// and docks). With no screen it stays where it is.
+void DockAtRightEdge(QWidget* window);
 // Centres the window on another window; with none, on the screen.
 void CenterInWindow(QWidget* window, const QWindow* toCenterIn);
 // The same for a window about to be shown, once more at its first paint

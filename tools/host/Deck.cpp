@@ -72,6 +72,8 @@ void Deck::reset()
 {
     stamps.clear();
     selectedStamp.clear();
+    agendaChapters.clear();
+    agendaSlide = 0;
     themeColors = {0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47};
     slideSizeType = 7;
     slideWidth = Slide::Width;
@@ -141,6 +143,14 @@ int Deck::appendFindingsSlide()
     four.addShape(stamp);
     four.addShape(Box(QRectF(1000, 200, 120, 80), 0xA5A5A5, -1));
     slides.push_back(std::move(four));
+    return slideCount();
+}
+
+int Deck::appendSlide()
+{
+    Slide slide;
+    slide.layout = 1;
+    slides.push_back(std::move(slide));
     return slideCount();
 }
 

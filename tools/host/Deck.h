@@ -31,6 +31,12 @@ struct PlacedStamp {
     int32_t text = 0;
 };
 
+// One chapter of the agenda: level 0 a chapter, 1 and more a sub-chapter.
+struct AgendaChapter {
+    QString title;
+    int level = 0;
+};
+
 // The stand-in program's presentation: one deck for every feature. Slide 1 is
 // the slide the user works on (the grid, the search bar's commands); the
 // others carry coloured shapes, text in several fonts, lines and a chart for
@@ -62,6 +68,11 @@ public:
     std::map<int, std::vector<PlacedStamp>> stamps;
     QString selectedStamp;
 
+    // The agenda the macro code keeps: its chapters, and the slide that
+    // shows them (0 while there is none).
+    std::vector<AgendaChapter> agendaChapters;
+    int agendaSlide = 0;
+
     // Back to the sample deck.
     void reset();
     // Appends a slide with what the presentation checks find (a repeated
@@ -69,6 +80,8 @@ public:
     // right edge); returns its number. The checker's script brings it and
     // takes it away, so the other tools keep the deck they expect.
     int appendFindingsSlide();
+    // Appends an empty slide on the title-only layout; returns its number.
+    int appendSlide();
     // Number from 1; the current slide stays within the deck.
     void removeSlide(int number);
     // Every slide, master and layout, one shape a line: kind, frame, colours,

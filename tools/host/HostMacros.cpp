@@ -82,6 +82,22 @@ const std::vector<SlideReport>& SlideReports()
     return SlideReportList();
 }
 
+std::vector<StepReport>& StepReportList()
+{
+    static std::vector<StepReport> reports;
+    return reports;
+}
+
+StepReportRegistration::StepReportRegistration(StepReport report)
+{
+    StepReportList().push_back(std::move(report));
+}
+
+const std::vector<StepReport>& StepReports()
+{
+    return StepReportList();
+}
+
 ScriptActionRegistration::ScriptActionRegistration(const char* name, ScriptAction action)
 {
     // Which of two same-named actions wins would depend on link order.

@@ -37,6 +37,14 @@ struct SlideReportRegistration {
 };
 const std::vector<SlideReport>& SlideReports();
 
+// What a feature reports after every step of a script, before the windows
+// are told (what the step changed in a file of the add-in), "" for nothing.
+using StepReport = std::function<QString(HostContext&)>;
+struct StepReportRegistration {
+    explicit StepReportRegistration(StepReport report);
+};
+const std::vector<StepReport>& StepReports();
+
 struct RegisteredMacro {
     const char* commandId;
     const char* imageName;
@@ -71,6 +79,12 @@ void SetRunObserver(std::function<void(const char* commandId)> observer);
     static const HostMacros::SlideReportRegistration ZUVO_HOST_CONCAT(slideReportRegistration, __LINE__)( \
         ZUVO_HOST_CONCAT(slideReport, __LINE__));                                                      \
     static QString ZUVO_HOST_CONCAT(slideReport, __LINE__)([[maybe_unused]] HostContext & context)
+#define ZUVO_STEP_REPORT()                                                                               \
+    static QString ZUVO_HOST_CONCAT(stepReport, __LINE__)(HostContext & context);                       \
+    static const HostMacros::StepReportRegistration ZUVO_HOST_CONCAT(stepReportRegistration, __LINE__)(  \
+        ZUVO_HOST_CONCAT(stepReport, __LINE__));                                                       \
+    static QString ZUVO_HOST_CONCAT(stepReport, __LINE__)([[maybe_unused]] HostContext & context)
+
 #define ZUVO_SCRIPT_ACTION(name)                                                                         \
     static bool ZUVO_HOST_CONCAT(scriptAction, __LINE__)(HostContext & context, const QString& argument); \
     static const HostMacros::ScriptActionRegistration ZUVO_HOST_CONCAT(scriptActionRegistration,         \

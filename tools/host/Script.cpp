@@ -30,6 +30,15 @@ public:
     bool busy() const override { return context.window.property("zuvoBusy").toBool(); }
     QString noWindowText() const override { return QStringLiteral("  (no add-in window open)"); }
 
+    void afterAction() override
+    {
+        for (const auto& report : HostMacros::StepReports()) {
+            const QString extra = report(context);
+            if (!extra.isEmpty())
+                context.report(extra);
+        }
+    }
+
     // A window that closed leaves the keyboard to the program, as the
     // window manager of a desktop does.
     bool takeKeyboard() override

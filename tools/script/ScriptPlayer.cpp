@@ -685,6 +685,7 @@ private:
 
     void describe()
     {
+        stage.afterAction();
         stage.report(DescribeWindows(stage));
         QTimer::singleShot(0, [this] { nextAction(); });
     }

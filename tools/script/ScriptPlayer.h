@@ -72,6 +72,9 @@ public:
     // Called when no window has the keyboard after an action: true when the
     // program took it back (the states are told a moment later).
     virtual bool takeKeyboard();
+    // Called after each action settles, before the windows are told: the
+    // program reports what the step changed of its own (nothing by default).
+    virtual void afterAction() { }
     // What the states say when no window is open.
     virtual QString noWindowText() const;
     // The script ended with windows open: the program closes them.

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -246,8 +245,7 @@ void CheckerView::ChangeFooterFontSize()
 
 QRectF CheckerView::DockedFrame(const QRectF& windowFrame, const QRectF& visibleArea)
 {
-    return QRectF(visibleArea.x() + visibleArea.width() - windowFrame.width(), visibleArea.y(), windowFrame.width(),
-                  visibleArea.height());
+    return WindowPlacement::DockedAtRightEdge(windowFrame, visibleArea);
 }
 
 void CheckerView::showEvent(QShowEvent* event)
@@ -265,21 +263,7 @@ void CheckerView::dock()
     if (!window)
         return;
     window->setWindowTitle(QStringLiteral("Checker"));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRectF primary = WindowPlacement::PrimaryScreenGeometry();
-    const QRectF visible = WindowPlacement::RectFromQt(QRectF(screen->availableGeometry()), primary);
-    const QRectF docked = DockedFrame(WindowPlacement::FrameOf(window.data()), visible);
-    const QRect qt = WindowPlacement::RectToQt(docked, primary).toRect();
-    // The frame's size includes what the window system adds around the
-    // content; the content gets the rest.
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    const int extraWidth = frame.width() - inner.width();
-    const int extraHeight = frame.height() - inner.height();
-    window->setGeometry(qt.x() + (inner.x() - frame.x()), qt.y() + (inner.y() - frame.y()), qt.width() - extraWidth,
-                        qt.height() - extraHeight);
+    WindowPlacement::DockAtRightEdge(window.data());
 }
 
 } // namespace zuvo
