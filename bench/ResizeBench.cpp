@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,9 @@ std::vector<SlideShape> Shapes(int count)
             s.endArrow = 2;
             s.arrowSize = 3;
         } else {
-            s.runs = {TextRun{QStringLiteral("x")}};
+            TextRun run;
+            run.text = QStringLiteral("x");
+            s.runs = {run};
         }
     }
     return shapes;
@@ -73,7 +76,8 @@ void EscapeWhenShown()
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, [poll] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible())
+        // The window takes keys once it is the active one, as for a user.
+        if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow())
             return;
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : modal;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -29,7 +29,7 @@ void BM_ShowInsertStamp(benchmark::State& state)
 {
     std::vector<EditColorsColorStruct> records;
     for (int i = 0; i < 50000; ++i)
-        records.push_back({(i * 2654435761u) % 3000, 1 + i % 40, 1 << (i % 3)});
+        records.push_back({static_cast<int32_t>((static_cast<uint32_t>(i) * 2654435761u) % 3000u), 1 + i % 40, 1 << (i % 3)});
     std::vector<int32_t> themes(10, 0x336699);
     const vbaStampModel model{Applied, nullptr};
     auto show = ZUVO_RESOLVE(Addin(), showInsertStamp_func);
@@ -37,6 +37,8 @@ void BM_ShowInsertStamp(benchmark::State& state)
     for (auto _ : state) {
         count = show(1, 40, 0, records.data(), static_cast<int32_t>(records.size()), themes.data(), &model);
         QApplication::processEvents();
+        // The host's event loop frees closed pickers; this loop must too.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["colours"] = count;
     ZUVO_RESOLVE(Addin(), closeAllWindows)();

@@ -62,7 +62,7 @@ QString EditFontsModel::Description(SelectAllEnum choice)
     return QStringLiteral("Select All");
 }
 
-EditFontsModel::EditFontsModel(std::int64_t curSlide, std::int64_t maxSlideNB, const FontUses& fontUses,
+EditFontsModel::EditFontsModel(std::int64_t curSlide, std::int64_t maxSlideNB, FontUses fontUses,
                                const std::vector<SlideMasterLayout>& slideMasterLayoutTuple,
                                std::shared_ptr<EditFontsResult> result, const QStringList& installedFamilies)
     : result(std::move(result)), curSlide(curSlide), endSlide(maxSlideNB), MaxSlideNB(maxSlideNB)
@@ -88,8 +88,8 @@ EditFontsModel::EditFontsModel(std::int64_t curSlide, std::int64_t maxSlideNB, c
 
     const PairSet pairs = getMasterLayoutPairSet();
     allItems.reserve(fontUses.size());
-    for (const auto& [name, uses] : fontUses) {
-        auto item = std::make_shared<EditFontsItemModel>(false, name, 0, uses);
+    for (auto& [name, uses] : fontUses) {
+        auto item = std::make_shared<EditFontsItemModel>(false, name, 0, std::move(uses));
         const std::int64_t count = visibleCount(*item, pairs);
         item->count = count;
         item->setCountPublished(count);

@@ -101,7 +101,7 @@ public:
     static QString Description(SelectAllEnum choice);
 
     // installedFamilies: the families the system offers, in its order.
-    EditFontsModel(std::int64_t curSlide, std::int64_t maxSlideNB, const FontUses& allItems,
+    EditFontsModel(std::int64_t curSlide, std::int64_t maxSlideNB, FontUses allItems,
                    const std::vector<SlideMasterLayout>& slideMasterLayoutTuple, std::shared_ptr<EditFontsResult> result,
                    const QStringList& installedFamilies);
 

@@ -3,6 +3,8 @@
 #include "core/UnsafeHelper.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace zuvo {
 
@@ -10,12 +12,20 @@ std::optional<std::vector<EditFontsFontStruct>> ReadFontUses(const EditFontsFont
 {
     std::vector<EditFontsFontStruct> uses;
     uses.reserve(std::size_t(std::max(count, 0)));
+    // A deck repeats a few families over and over: every use of one family
+    // shares one string instead of allocating its own.
+    std::unordered_map<std::u16string_view, QString> names;
     for (int32_t i = 0; i < count; ++i) {
         const EditFontsFontVBAStruct& use = records[i];
         if (use.fontNamePtr == nullptr)
             return std::nullopt;
-        uses.push_back({UnsafeHelper::GetNullTerminatedUTF16String(use.fontNamePtr), use.slideIndex, use.masterIndex,
-                        use.layoutIndex, use.isMasterOrLayout != 0, use.isChart != 0, use.isComplexFont != 0});
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(use.fontNamePtr),
+                                        std::size_t(UnsafeHelper::LengthOfNullTerminatedString(use.fontNamePtr)));
+        auto name = names.find(units);
+        if (name == names.end())
+            name = names.emplace(units, UnsafeHelper::GetNullTerminatedUTF16String(use.fontNamePtr)).first;
+        uses.push_back({name->second, use.slideIndex, use.masterIndex, use.layoutIndex, use.isMasterOrLayout != 0,
+                        use.isChart != 0, use.isComplexFont != 0});
     }
     return uses;
 }

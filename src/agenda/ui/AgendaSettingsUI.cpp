@@ -1,6 +1,7 @@
 #include "agenda/ui/AgendaSettingsUI.h"
 
 #include "agenda/AgendaSettingsHelper.h"
+#include "agenda/ui/AgendaStylePanes.h"
 #include "agenda/ui/AgendaWorkingCopy.h"
 #include "agenda/ui/GeneralSettingsUI.h"
 #include "platform/View.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zuvo {
@@ -53,6 +55,14 @@ AgendaSettingsUI::AgendaSettingsUI(AgendaFontsModel fonts, AgendaColorModel colo
     stack->setContentsMargins(10, 10, 10, 10);
     general = new GeneralSettingsUI(copy, QStringLiteral("General"), true, column);
     stack->addWidget(general);
+    // The four font pickers share one list of the families.
+    auto* families = new QStringListModel(fontsModel.items(), this);
+    panes = {new TitleSettingsUI(copy, fontsModel, colorsModel, families, column),
+             new HighlightedSettingsUI(copy, fontsModel, colorsModel, families, column),
+             new RemainingSettingsUI(copy, fontsModel, colorsModel, families, column),
+             new ChildrenSettingsUI(copy, fontsModel, colorsModel, families, column)};
+    for (AgendaPaneFrame* pane : panes)
+        stack->addWidget(pane);
     stack->addStretch();
     auto* buttons = new QHBoxLayout();
     reset = new QPushButton(QStringLiteral("Reset Defaults"), column);

@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace zuvo {
 
+class AgendaPaneFrame;
 class AgendaWorkingCopy;
 class GeneralSettingsUI;
 
@@ -40,6 +41,9 @@ public:
 
     const AgendaWorkingCopy* workingCopy() const { return copy; }
     GeneralSettingsUI* generalPane() const { return general; }
+    // The style panes in the window's order: Title, Highlighted Chapter,
+    // Remaining Chapters, Children Chapters.
+    const QList<AgendaPaneFrame*>& stylePanes() const { return panes; }
     QPushButton* saveButton() const { return save; }
     QPushButton* resetButton() const { return reset; }
     const AgendaFontsModel& fonts() const { return fontsModel; }
@@ -59,6 +63,7 @@ private:
     Callback callback = nullptr;
     AgendaWorkingCopy* copy = nullptr;
     GeneralSettingsUI* general = nullptr;
+    QList<AgendaPaneFrame*> panes;
     QPushButton* save = nullptr;
     QPushButton* reset = nullptr;
     bool shown = false;

@@ -223,6 +223,10 @@ void Flatten(const QString& path, const QJsonValue& value, std::map<QString, QSt
             Flatten(path + QStringLiteral("[%1]").arg(i), a.at(i), into);
     } else if (value.isString()) {
         into[path] = QLatin1Char('"') + value.toString() + QLatin1Char('"');
+    } else if (path.endsWith(QLatin1String("Color")) && value.isDouble()) {
+        // Colours as the macro code reads them, 0xRRGGBB.
+        const qint64 rgb = value.toInteger();
+        into[path] = rgb < 0 ? QString::number(rgb) : QStringLiteral("0x%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
     } else {
         into[path] = value.toVariant().toString();
     }
