@@ -7,6 +7,7 @@ option(ZUVO_BUILD_TESTS "Build the test suites" ON)
 option(ZUVO_BUILD_BENCH "Build the benchmarks" ON)
 option(ZUVO_BUILD_TOOLS "Build zuvo-host and zuvo-backend (always with the tests)" OFF)
 option(ZUVO_CCACHE "Compile through ccache when it is installed" ON)
+option(ZUVO_LLD "Link with lld when it is installed" ON)
 
 set(ZUVO_SERVER "Production" CACHE STRING "Server environment: Production, Staging or Development")
 set_property(CACHE ZUVO_SERVER PROPERTY STRINGS Production Staging Development)
@@ -85,6 +86,16 @@ endif()
 if(ZUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Links are most of a warm build (ccache cannot skip them) and lld does them
+# several times faster than the default linker.
+if(ZUVO_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" ZUVO_HAVE_LLD)
+  if(ZUVO_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # ccache keeps its cache outside the checkout (its own default folder), so a

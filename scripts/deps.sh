@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev
   nlohmann-json3-dev libicu-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core ccache
+  xvfb xauth fonts-dejavu-core ccache lld
 )
 
 missing=()

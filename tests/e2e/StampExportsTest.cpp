@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,6 +210,33 @@ TEST_P(PopUpRemoval, ReportsTheCodeAfterClosingAndBeforeReturning)
 INSTANTIATE_TEST_SUITE_P(Buttons, PopUpRemoval,
                          ::testing::Values(std::pair{"Delete from slide", 2}, std::pair{"Delete from deck", 3},
                                            std::pair{"Delete all stamps from deck", 4}));
+
+// Edit and Remove open beside the mouse, lower-left corner 100 points towards
+// the screen's middle (upward coordinates); the three deletions are centred.
+TEST_F(StampExports, PopUpPlacement)
+{
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    const int bottom = primary.top() + primary.height();
+    QCursor::setPos(700, bottom - 100);
+    ASSERT_EQ(QCursor::pos(), QPoint(700, bottom - 100));
+    for (const int32_t edit : {0, 1}) {
+        QRect frame;
+        WhenReady([] { return Content("stampsEditionUIView") != nullptr; }, [&] {
+            QWidget* window = Content("stampsEditionUIView")->window();
+            frame = window->frameGeometry();
+            window->close();
+        });
+        ZUVO_EXPORT_FN(showStampsEditionUIView)(edit, reinterpret_cast<const ZuvoChar*>(u"Review"), Apply, Remove);
+        if (edit == 0) {
+            EXPECT_EQ(frame.left(), 600);
+            EXPECT_EQ(bottom - (frame.top() + frame.height()), 200);
+        } else {
+            EXPECT_NEAR(frame.center().x(), primary.center().x(), 1) << "edit 1";
+            EXPECT_NE(frame.left(), 600) << "edit 1";
+        }
+    }
+    EXPECT_TRUE(removals.empty());
+}
 
 TEST_F(StampExports, PopUpEscapeAndReturn)
 {

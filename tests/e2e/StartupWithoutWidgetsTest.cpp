@@ -42,6 +42,20 @@ TEST(StartupWithoutWidgets, TheIconWindowsOpenNothing)
     EXPECT_TRUE(backend.requestsTo("/connectivity/ipv4").empty());
 }
 
+void NoCallback() {}
+
+// The agenda panel cannot open either: the export returns at once instead of
+// building a window the application cannot show (which would end the
+// process) or waiting in a modal loop.
+TEST(StartupWithoutWidgets, TheAgendaPanelOpensNothing)
+{
+    const int32_t theme[10] = {};
+    const EditColorsColorStruct colour{0xFF0000, 1, 1};
+    ZUVO_EXPORT_FN(AgendaFunctions)(&colour, 1, theme, NoCallback);
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -54,6 +54,16 @@ TEST(WindowsBeforeStart, ShowNothingAndDoNotEndTheProcess)
     EXPECT_EQ(type + relPos + options, -21);
     ZUVO_EXPORT_FN(showResizeSlides)(3, 8.27, 11.69, SlideSizeApplied);
     EXPECT_EQ(slideSizeCalls, 0);
+    // The colour tools: no picker, and Edit Colors parks nothing to fetch.
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowColorPicker)(), -1);
+    const EditColorsColorStruct colours[] = {{0x336699, 1, 1}, {0x336699, 2, 4}};
+    const int32_t themes[10] = {};
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowEditColor)(1, 2, 0, colours, 2, themes), 0);
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowEditColor)(1, 2, 0, nullptr, 2, themes), -1);
+    int32_t from = -7, to = -7, roles = -7, newColor = -7;
+    int32_t changed[2] = {-7, -7};
+    EXPECT_EQ(ZUVO_EXPORT_FN(EditColorGetResult)(&from, &to, &roles, &newColor, changed), -1);
+    EXPECT_EQ(from + to + roles + newColor + changed[0] + changed[1], -42);
     // Returns at once, reading and writing no settings.
     ZUVO_EXPORT_FN(ShowSettings)(0, Uninstall);
     ZUVO_EXPORT_FN(ShowSettings)(2, nullptr);

@@ -531,7 +531,9 @@ private:
     static constexpr int SettlePause = 80;
     static constexpr int BusyPoll = 50;
     static constexpr int BusyLimit = 15000;
+    static constexpr int ActivationLimit = 1000;
     int busyWaited = 0;
+    int activationWaited = 0;
 
     void finish(bool ok)
     {
@@ -669,6 +671,16 @@ private:
             return;
         }
         busyWaited = 0;
+        // A window just shown becomes active a little later on a loaded
+        // machine; until then the keyboard is nobody's, and it must not go
+        // to the program in the meantime.
+        if (QGuiApplication::focusWindow() == nullptr && !Windows(stage).isEmpty()
+            && activationWaited < ActivationLimit) {
+            activationWaited += BusyPoll;
+            QTimer::singleShot(BusyPoll, [this] { settled(); });
+            return;
+        }
+        activationWaited = 0;
         // A window that closed leaves the keyboard to the program, as the
         // window manager of a desktop does.
         if (QGuiApplication::focusWindow() == nullptr && stage.takeKeyboard()) {
