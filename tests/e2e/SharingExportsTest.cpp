@@ -184,7 +184,9 @@ TEST_F(SharingExports, ClosingTheChooserAnyOtherWayCallsNothing)
 {
     const std::vector<Step> closings[] = {
         {[](QWidget* w) { w->close(); }},
-        {[](QWidget* w) { PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape); }},
+        // Escape to the window itself: under load the keyboard may not have
+        // reached it yet.
+        {[](QWidget* w) { PressKey(w, Qt::Key_Escape); }},
         {[](QWidget*) { ZUVO_EXPORT_FN(closeAllWindows)(); }},
     };
     for (const auto& steps : closings)
