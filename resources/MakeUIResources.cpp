@@ -227,6 +227,18 @@ void StampEditIcon(QPainter& p, double s)
     p.drawPath(tip);
 }
 
+// Two arrows, one over the other, pointing opposite ways: swap.
+void SwapArrowPicture(QPainter& p, double s)
+{
+    QPen pen(QColor(70, 70, 70), s * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(s * 0.15, s * 0.35), QPointF(s * 0.85, s * 0.35));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.85, s * 0.35), QPointF(s * 0.68, s * 0.52)}));
+    p.drawLine(QPointF(s * 0.85, s * 0.68), QPointF(s * 0.15, s * 0.68));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.32, s * 0.51), QPointF(s * 0.15, s * 0.68), QPointF(s * 0.32, s * 0.85)}));
+}
+
 // The agenda panel's pictures: three lines of a list, with a pencil, a plus
 // or an indented plus; and the promote and demote arrows.
 void ListLines(QPainter& p, double s, double indent)
@@ -348,6 +360,7 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Numbering_LLParantheses.png"), 120, NumberingPicture({"a)", "b)", "c)"}))
         && Write(folder, QStringLiteral("Numbering_LUDot.png"), 120, NumberingPicture({"A.", "B.", "C."}))
         && Write(folder, QStringLiteral("Numbering_RLDot.png"), 120, NumberingPicture({"i.", "ii.", "iii."}))
+        && Write(folder, QStringLiteral("swap_arrow.png"), 40, SwapArrowPicture)
         && Write(folder, QStringLiteral("Numbering_RUDot.png"), 120, NumberingPicture({"I)", "II)", "III)"}));
     bool designs = agenda;
     for (int number = 1; number <= 6 && designs; ++number)

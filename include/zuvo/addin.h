@@ -1293,6 +1293,67 @@ typedef struct vbaChangeIconModel {
  * starts) for a null record, callback, array or tag, or a negative count. */
 ZUVO_API int32_t sendIconsInformationzas(const vbaChangeIconModel* model);
 
+/* ------------------------------------------------------------------------
+ * Translation and generative text
+ * ------------------------------------------------------------------------ */
+
+/* The start of a translation run, handed to the host's start callback: the
+ * translated copy's path and the two language codes (UTF-16, not
+ * terminated, lengths in units), the two choices (-1 or 0) and the kinds of
+ * objects to flip and to reposition (shapes 1, images 2, icons 4, free-form
+ * shapes 8, charts 16, text content 32). Valid only during the call. */
+typedef struct TranslateVbaModel {
+    const ZuvoChar* filePathPtr;
+    int32_t filePathCount;
+    const ZuvoChar* sourceLangCodePtr;
+    int32_t sourceLangCodeCount;
+    const ZuvoChar* targetLangCodePtr;
+    int32_t targetLangCodeCount;
+    VbaBool includeMasterAndlayouts;
+    VbaBool flipContent;
+    int32_t flippingSettings;
+    int32_t repostionSettings;
+} TranslateVbaModel;
+
+/* The amount of text the run would translate, counting masters and layouts
+ * when includeMasterAndLayouts is not 0; 0 or less: nothing to translate. */
+typedef int32_t (*ZuvoTranslateTextCount)(VbaBool includeMasterAndLayouts);
+/* Starts the host's work on the copy; record points to a TranslateVbaModel.
+ * 0 accepts the run, anything else refuses it. */
+typedef int32_t (*ZuvoTranslateStart)(const void* record);
+/* Receives translated or rewritten texts: count texts (UTF-16, not
+ * terminated) and their lengths in units, valid only during the call. */
+typedef void (*ZuvoTextsCompletedHandler)(const ZuvoChar* const* texts, int32_t count, const int32_t* lengths);
+
+/* Checks the connection, then opens the translate window for the
+ * presentation at presPath (zero-terminated) once the service has answered
+ * with its languages (else the alert "Translation"); returns 0 at once. The
+ * window calls textCount and start on the main thread. Without a connection:
+ * the alert "Translation", then -1. A null path or callback, or no window
+ * system: -1, nothing opens. */
+ZUVO_API int32_t ShowTranslate(const ZuvoChar* presPath, ZuvoTranslateTextCount textCount, ZuvoTranslateStart start);
+
+/* Translates count zero-terminated texts with the languages of the run the
+ * open translate window started and hands completed one result per text, in
+ * order (a text that came back untranslated as its source), on the main
+ * thread; then the window ends the run. Returns 0 at once; -1 (nothing is
+ * sent) when no run is going, for a null array with count above 0, a
+ * negative count or a null callback. A null text reads as "". Count 0:
+ * returns 0, no callback. */
+ZUVO_API int32_t TranslateStringArrayInNative(const ZuvoChar* const* arr, int32_t count,
+                                              ZuvoTextsCompletedHandler completed);
+
+/* Rewrites count zero-terminated texts with the generative-text service
+ * under actionType (0 expand, 1 fix grammar, 2 summarise, 3 rewrite, 4 start
+ * with a verb, 5 as a consultant, 6 into bullets, 7 the search bar's custom
+ * prompt, 8 as a project manager, others none) and hands completed one
+ * result per text, in order, on the main thread; a text without a usable
+ * reply comes back as sent. Returns 0 at once; -1 (nothing is sent) for a
+ * null array with count above 0, a negative count or a null callback. A null
+ * text reads as "". Count 0: returns 0, no callback. */
+ZUVO_API int32_t ProcessActionNative(int32_t actionType, const ZuvoChar* const* arr, int32_t count,
+                                     ZuvoTextsCompletedHandler completed);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
@@ -1426,5 +1487,16 @@ ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(vbaChangeIconModel) == 8, "vbaChangeIconModel al
 ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, arrOfName) == 8, "vbaChangeIconModel.arrOfName");
 ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, arrOfIcons) == 16, "vbaChangeIconModel.arrOfIcons");
 ZUVO_STATIC_ASSERT(offsetof(vbaChangeIconModel, funcPtr) == 24, "vbaChangeIconModel.funcPtr");
+ZUVO_STATIC_ASSERT(sizeof(TranslateVbaModel) == 56, "TranslateVbaModel");
+ZUVO_STATIC_ASSERT(ZUVO_ALIGNOF(TranslateVbaModel) == 8, "TranslateVbaModel alignment");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, filePathCount) == 8, "TranslateVbaModel.filePathCount");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, sourceLangCodePtr) == 16, "TranslateVbaModel.sourceLangCodePtr");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, sourceLangCodeCount) == 24, "TranslateVbaModel.sourceLangCodeCount");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, targetLangCodePtr) == 32, "TranslateVbaModel.targetLangCodePtr");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, targetLangCodeCount) == 40, "TranslateVbaModel.targetLangCodeCount");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, includeMasterAndlayouts) == 44, "TranslateVbaModel.includeMasterAndlayouts");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, flipContent) == 46, "TranslateVbaModel.flipContent");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, flippingSettings) == 48, "TranslateVbaModel.flippingSettings");
+ZUVO_STATIC_ASSERT(offsetof(TranslateVbaModel, repostionSettings) == 52, "TranslateVbaModel.repostionSettings");
 
 #endif /* ZUVO_ADDIN_H */

@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 
+#include <QHash>
 #include <QString>
 
 namespace zuvo {
@@ -14,6 +15,19 @@ struct Language {
 
     static Language Empty() { return Language{QStringLiteral("empty"), QStringLiteral("empty")}; }
     friend bool operator==(const Language&, const Language&) = default;
+
+    // The unset value in any letter case: the name decides first.
+    bool IsUnset() const
+    {
+        return name.compare(QStringLiteral("empty"), Qt::CaseInsensitive) == 0
+            && code.compare(QStringLiteral("empty"), Qt::CaseInsensitive) == 0;
+    }
+    // The record's textual form, as logs show it:
+    // Language(name: "english", code: "en").
+    QString Description() const
+    {
+        return QStringLiteral("Language(name: \"%1\", code: \"%2\")").arg(name, code);
+    }
 
     nlohmann::ordered_json ToJson() const
     {
@@ -34,5 +48,10 @@ struct Language {
         return Language{*n, *c};
     }
 };
+
+inline size_t qHash(const Language& language, size_t seed = 0)
+{
+    return qHashMulti(seed, language.name, language.code);
+}
 
 } // namespace zuvo

@@ -303,7 +303,7 @@ void SearchBarUIWithSearch::customPrompt(QString prompt)
 {
     // The macro code's custom-prompt request reads gptPrompt as its
     // instruction.
-    SearchbarHelper::gptPrompt = prompt;
+    SearchbarHelper::setGptPrompt(prompt);
     if (const RibbonItemRef command = StaticHelper::RibbonItems.value(QStringLiteral("btnCustomPrompt")))
         command->InvokeAction();
     // The command's action may have closed the bar meanwhile: from here on

@@ -10,11 +10,15 @@
 #include <QSet>
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 
 namespace zuvo {
 
 namespace {
+
+std::mutex promptMutex;
+QString promptText;
 
 QStringList Ids(std::initializer_list<const char*> ids)
 {
@@ -256,6 +260,18 @@ std::vector<SearchbarItemsAllocationStruct> SearchbarHelper::AllocationSizes()
                                                        static_cast<int32_t>(item->UserReadableString.size()), 0});
     }
     return sizes;
+}
+
+QString SearchbarHelper::gptPrompt()
+{
+    std::lock_guard lock(promptMutex);
+    return promptText;
+}
+
+void SearchbarHelper::setGptPrompt(const QString& prompt)
+{
+    std::lock_guard lock(promptMutex);
+    promptText = prompt;
 }
 
 } // namespace zuvo

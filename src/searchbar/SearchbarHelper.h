@@ -36,8 +36,10 @@ public:
     // Whether multi-selection mode was on at the last opening.
     static inline bool isEnabled = false;
     // The text last handed over from the bar as a generative-text prompt; the
-    // custom-prompt request reads it. Nothing clears it.
-    static inline QString gptPrompt;
+    // custom-prompt request reads it from its own thread, so it sits behind
+    // a lock. Nothing clears it.
+    static QString gptPrompt();
+    static void setGptPrompt(const QString& prompt);
 
     // Asks the macro code for the context (the context reported last stands
     // when it registered no request), builds the list and its index and shows

@@ -486,7 +486,7 @@ TEST_F(SearchBar, WithTextSelectedAnUnmatchedTextBecomesAPrompt)
     Type(QStringLiteral(" make it shorter"));
     Press(Qt::Key_Return);
     EXPECT_EQ(Bar(), nullptr);
-    EXPECT_EQ(SearchbarHelper::gptPrompt, QStringLiteral("qzqz make it shorter"));
+    EXPECT_EQ(SearchbarHelper::gptPrompt(), QStringLiteral("qzqz make it shorter"));
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran.front().id, QStringLiteral("btnCustomPrompt"));
     EXPECT_TRUE(ran.front().barWasOpen) << "the prompt's command runs before the bar closes";
@@ -518,7 +518,7 @@ TEST_F(SearchBar, ANoBreakSpaceReachesTheSearchTheLogAndThePromptAsTyped)
     Field()->insertPlainText(typed);
     EXPECT_TRUE(View()->isGenAI());
     Press(Qt::Key_Return);
-    EXPECT_EQ(SearchbarHelper::gptPrompt, typed);
+    EXPECT_EQ(SearchbarHelper::gptPrompt(), typed);
     EXPECT_TRUE(LogSoFar().contains(QStringLiteral("Prompt: ") + typed));
 }
 

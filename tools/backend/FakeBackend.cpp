@@ -1,6 +1,7 @@
 #include "FakeBackend.h"
 
 #include "IconService.h"
+#include "TranslationService.h"
 #include "IdentityProvider.h"
 #include "TemplateLibrary.h"
 
@@ -102,6 +103,7 @@ FakeBackend::FakeBackend()
     addFileRoutes();
     templateLibrary = std::make_unique<TemplateLibrary>(*this, *http);
     iconService = std::make_unique<IconService>(*this, *http);
+    translationService = std::make_unique<TranslationService>(*this, *http);
 }
 
 FakeBackend::~FakeBackend()
@@ -161,6 +163,11 @@ std::string FakeBackend::searchServerUrl() const
 IdentityProvider& FakeBackend::identity()
 {
     return *identityProvider;
+}
+
+TranslationService& FakeBackend::translation()
+{
+    return *translationService;
 }
 
 IconService& FakeBackend::icons()

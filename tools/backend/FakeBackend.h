@@ -19,6 +19,7 @@ namespace zuvo::backend {
 class IdentityProvider;
 class TemplateLibrary;
 class IconService;
+class TranslationService;
 
 struct RecordedRequest {
     std::string method;
@@ -78,6 +79,9 @@ public:
     IdentityProvider& identity();
     // The icon service ("/api/Icons/...", "/icons/previews/...").
     IconService& icons();
+    // The translation and generative-text services ("/api/Translation/...",
+    // "/api/GPT/...").
+    TranslationService& translation();
 
     // Updates: "/ReleaseNotes/CheckForUpdate" answers with updateStatus (200
     // by default); "/macos/zuvoInstaller.pkg" serves the installer's bytes
@@ -152,6 +156,7 @@ private:
     std::unique_ptr<IdentityProvider> identityProvider;
     std::unique_ptr<TemplateLibrary> templateLibrary;
     std::unique_ptr<IconService> iconService;
+    std::unique_ptr<TranslationService> translationService;
     std::map<std::string, FileReply> files;
 };
 
