@@ -349,6 +349,27 @@ std::function<void(QPainter&, double)> DocumentGlyph(const QString& label, const
     };
 }
 
+// A small sheet: a grid of cells with a green header row (the decision
+// tree's spreadsheet button).
+void SheetPicture(QPainter& p, double s)
+{
+    const QRectF sheet(s * 0.08, s * 0.16, s * 0.84, s * 0.68);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setBrush(Primary);
+    p.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), sheet.height() / 4));
+    p.setPen(QPen(QColor(120, 120, 120), s * 0.03));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(sheet);
+    for (int i = 1; i < 4; ++i) {
+        const double y = sheet.top() + sheet.height() * i / 4;
+        p.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+        const double x = sheet.left() + sheet.width() * i / 4;
+        p.drawLine(QPointF(x, sheet.top()), QPointF(x, sheet.bottom()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -399,7 +420,8 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Powerpoint Green40.png"), 80, DocumentGlyph(QStringLiteral("PPT"), QColor(30, 150, 60)))
         && Write(folder, QStringLiteral("Adobe Red40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(200, 40, 40)))
         && Write(folder, QStringLiteral("Adobe Green40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(30, 150, 60)));
-    bool designs = sharing;
+    const bool outline = sharing && Write(folder, QStringLiteral("sheet_sample.png"), 50, SheetPicture);
+    bool designs = outline;
     for (int number = 1; number <= 6 && designs; ++number)
         designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));
     return designs ? 0 : 1;
