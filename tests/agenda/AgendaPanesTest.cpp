@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -227,6 +229,32 @@ ColorPaletteView* OpenPalette()
         return palette != nullptr;
     });
     return palette;
+}
+
+TEST_F(AgendaPanes, AWheelTurnOverAFamilyPickerScrollsTheColumnAndPicksNothing)
+{
+    open(Editable());
+    auto* scroll = ui->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the column scrolls";
+    for (const Pane p : {Title, Highlighted, Remaining, Children}) {
+        auto* picker = pane(p)->control<QComboBox>(QStringLiteral("font"));
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->currentText(), QStringLiteral("Arial"));
+        scroll->ensureWidgetVisible(picker);
+        Pump();
+        const int scrolled = bar->value();
+        // Towards the end the column can still move to.
+        const bool down = scrolled < bar->maximum();
+        const int64_t before = saves();
+        ScrollWheel(picker, QPoint(0, down ? -120 : 120));
+        Pump();
+        EXPECT_EQ(picker->currentText(), QStringLiteral("Arial")) << Keys[p];
+        EXPECT_EQ(saves(), before) << Keys[p];
+        EXPECT_NE(bar->value(), scrolled) << Keys[p];
+    }
+    EXPECT_EQ(FileRecord(), Editable());
 }
 
 TEST_F(AgendaPanes, APaletteEndedWithoutAPickWritesNothing)

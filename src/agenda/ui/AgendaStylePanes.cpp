@@ -18,10 +18,21 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace zuvo {
 
 namespace {
+
+// A wheel turn over a family picker scrolls the column it sits in: it must
+// not pick (and store) the next family on the way.
+class FamilyPicker : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 
 QLabel* Caption(const QString& text, QWidget* parent, bool thirteen = false)
 {
@@ -188,7 +199,7 @@ AgendaNumberPair* AgendaPaneFrame::number(QWidget* body, const QString& label, c
 
 QComboBox* AgendaPaneFrame::fontPicker(QWidget* body, std::function<QString&(AgendaSettingsModel&)> field)
 {
-    auto* picker = new QComboBox(body);
+    auto* picker = new FamilyPicker(body);
     picker->setObjectName(QStringLiteral("font"));
     picker->setAccessibleName(accessible(QStringLiteral("font")));
     if (families)
