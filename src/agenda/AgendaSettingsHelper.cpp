@@ -37,11 +37,18 @@ AgendaSettingsModel ReadFile()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // One that exists and cannot be read goes aside before a save could
-        // replace it.
-        if (QFile::exists(path) && QFile::rename(path, BackupPath()))
-            Logger::Error(QStringLiteral("Warning: savedPreferences.json cannot be read; it was renamed to "
-                                         "savedPreferences.json.bak and the defaults are used."),
-                          false, QStringLiteral("ReloadSettings()"));
+        // replace it; a rename does not replace an older backup by itself.
+        if (QFile::exists(path)) {
+            QFile::remove(BackupPath());
+            if (QFile::rename(path, BackupPath()))
+                Logger::Error(QStringLiteral("Warning: savedPreferences.json cannot be read; it was renamed to "
+                                             "savedPreferences.json.bak and the defaults are used."),
+                              false, QStringLiteral("ReloadSettings()"));
+            else
+                Logger::Error(QStringLiteral("Warning: savedPreferences.json cannot be read and could not be "
+                                             "moved aside; the defaults are used."),
+                              false, QStringLiteral("ReloadSettings()"));
+        }
         return AgendaSettingsModel();
     }
     const QByteArray bytes = file.readAll();

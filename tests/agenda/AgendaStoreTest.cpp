@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -303,6 +306,45 @@ TEST_F(AgendaStore, AFileDamagedAfterStartIsReloadedAsDefaultsWithoutBeingWritte
     EXPECT_EQ(AgendaSettingsHelper::Current().marginBottom, 7);
     EXPECT_EQ(Read(FilePath()), damaged);
     EXPECT_EQ(Read(BackupPath()), damaged);
+}
+
+// While it lives, the process can open no file: the tests run as root, who
+// reads any file whatever its permissions, so this is how a file that cannot
+// be read is made here.
+class NoNewFileDescriptors {
+public:
+    NoNewFileDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        int lowestFree = 0;
+        while (fcntl(lowestFree, F_GETFD) != -1)
+            ++lowestFree;
+        rlimit blocked = saved;
+        blocked.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &blocked);
+    }
+    ~NoNewFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+TEST_F(AgendaStore, AFileThatCannotBeReadGoesAsideEvenOverAnOlderBackup)
+{
+    // A backup left by an earlier damaged file.
+    Write(BackupPath(), "{\"older\": true}");
+    const QByteArray mine = DefaultsWith([](auto& j) { j["marginTop"] = 7; });
+    Write(FilePath(), mine);
+    {
+        const NoNewFileDescriptors blocked;
+        ASSERT_FALSE(QFile(FilePath()).open(QIODevice::ReadOnly));
+        AgendaSettingsHelper::ReloadSettings();
+    }
+    EXPECT_EQ(AgendaSettingsHelper::Current(), AgendaSettingsModel());
+    // The next save puts the defaults in its place; what it held is kept.
+    AgendaSettingsHelper::setSetting(QStringLiteral("marginBottom"), 5.0);
+    EXPECT_EQ(Read(BackupPath()).toStdString(), mine.toStdString());
+    EXPECT_EQ(AgendaSettingsModel::FromJson(FileJson()).marginBottom, 5);
 }
 
 TEST_F(AgendaStore, AReaderPollingThroughSavesAlwaysParsesAWholeRecord)
