@@ -6,6 +6,7 @@
 #include "commands/KeyEvent.h"
 #include "core/BuildSettings.h"
 #include "core/Logger.h"
+#include "helpers/Geometry.h"
 
 namespace zuvo {
 namespace {
@@ -35,6 +36,11 @@ static_assert(Raw(SignIn::UnExpectedError) == ZUVO_SIGN_IN_UNEXPECTED_ERROR &&
               Raw(SignIn::NoInternet) == ZUVO_SIGN_IN_NO_INTERNET &&
               Raw(SignIn::WrongUsernameOrPassword) == ZUVO_SIGN_IN_WRONG_USERNAME_OR_PASSWORD &&
               Raw(SignIn::Success) == ZUVO_SIGN_IN_SUCCESS && Raw(SignIn::Canceled) == ZUVO_SIGN_IN_CANCELED);
+
+static_assert(RelativePosEnum::Left.id() == ZUVO_POSITION_LEFT && RelativePosEnum::Middle.id() == ZUVO_POSITION_MIDDLE &&
+              RelativePosEnum::Right.id() == ZUVO_POSITION_RIGHT && RelativePosEnum::Top.id() == ZUVO_POSITION_TOP &&
+              RelativePosEnum::Center.id() == ZUVO_POSITION_CENTER &&
+              RelativePosEnum::Bottom.id() == ZUVO_POSITION_BOTTOM);
 
 } // namespace
 } // namespace zuvo

@@ -2,29 +2,31 @@
 
 #include "commands/SelectionContext.h"
 
+#include <zuvo/addin.h>
+
 #include <QString>
 
 namespace zuvo {
 
 namespace {
 
-// The context key of each kind from 5 to 17.
+// The context key of each selection key kind.
 const char* ContextKey(qint32 kind)
 {
     switch (kind) {
-    case 5: return "TextOrTextBoxSelected";
-    case 6: return "ResizedSlide";
-    case 7: return "CanEncloseIcons";
-    case 8: return "CanAlignLeft";
-    case 9: return "CanAlignMiddle";
-    case 10: return "CanAlignTop";
-    case 11: return "CanAlignCenter";
-    case 12: return "CanAlignProcess";
-    case 13: return "CanAlignAsMatrix";
-    case 14: return "CanGroup";
-    case 15: return "Empty";
-    case 16: return "CanChangeIcons";
-    case 17: return "SelectionIsStamp";
+    case ZUVO_SELECTION_KEY_TEXT: return "TextOrTextBoxSelected";
+    case ZUVO_SELECTION_KEY_RESIZED_SLIDE: return "ResizedSlide";
+    case ZUVO_SELECTION_KEY_CAN_ENCLOSE_ICONS: return "CanEncloseIcons";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_LEFT: return "CanAlignLeft";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_MIDDLE: return "CanAlignMiddle";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_TOP: return "CanAlignTop";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_CENTER: return "CanAlignCenter";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_PROCESS: return "CanAlignProcess";
+    case ZUVO_SELECTION_KEY_CAN_ALIGN_AS_MATRIX: return "CanAlignAsMatrix";
+    case ZUVO_SELECTION_KEY_CAN_GROUP: return "CanGroup";
+    case ZUVO_SELECTION_KEY_EMPTY: return "Empty";
+    case ZUVO_SELECTION_KEY_CAN_CHANGE_ICONS: return "CanChangeIcons";
+    case ZUVO_SELECTION_KEY_STAMP: return "SelectionIsStamp";
     default: return nullptr;
     }
 }
@@ -32,12 +34,12 @@ const char* ContextKey(qint32 kind)
 bool* Flag(qint32 kind)
 {
     switch (kind) {
-    case 0: return &EnabledShortcutsModel::changeIcons;
-    case 1: return &EnabledShortcutsModel::agenda;
-    case 2: return &EnabledShortcutsModel::gpt;
-    case 3: return &EnabledShortcutsModel::resize;
-    case 4: return &EnabledShortcutsModel::editStamp;
-    case 18: return &EnabledShortcutsModel::connectors;
+    case ZUVO_SELECTION_FLAG_CHANGE_ICONS: return &EnabledShortcutsModel::changeIcons;
+    case ZUVO_SELECTION_FLAG_AGENDA: return &EnabledShortcutsModel::agenda;
+    case ZUVO_SELECTION_FLAG_GPT: return &EnabledShortcutsModel::gpt;
+    case ZUVO_SELECTION_FLAG_RESIZE: return &EnabledShortcutsModel::resize;
+    case ZUVO_SELECTION_FLAG_EDIT_STAMP: return &EnabledShortcutsModel::editStamp;
+    case ZUVO_SELECTION_FLAG_CONNECTORS: return &EnabledShortcutsModel::connectors;
     default: return nullptr;
     }
 }
@@ -50,7 +52,7 @@ void EnabledShortcutsModel::setEnabled(qint32 kind, qint32 value)
         *flag = value != 0;
     if (const char* key = ContextKey(kind)) {
         if (value == 1) {
-            if (kind == 15)
+            if (kind == ZUVO_SELECTION_KEY_EMPTY)
                 SelectionContext::clearSelectedType();
             SelectionContext::selectedType(QString::fromLatin1(key));
         }

@@ -1,5 +1,7 @@
 #include "commands/KeyEvent.h"
 
+#include <zuvo/addin.h>
+
 #include "platform/KeyCodes.h"
 
 #include <iterator>
@@ -100,12 +102,12 @@ namespace ModifierKeys {
 std::optional<ModifierKeyEnum> FromRawValue(qint32 rawValue)
 {
     switch (rawValue) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 8:
-    case 16:
+    case ZUVO_MODIFIER_NONE:
+    case ZUVO_MODIFIER_FN:
+    case ZUVO_MODIFIER_SHIFT:
+    case ZUVO_MODIFIER_CONTROL:
+    case ZUVO_MODIFIER_OPTION:
+    case ZUVO_MODIFIER_COMMAND:
         return static_cast<ModifierKeyEnum>(rawValue);
     default:
         return std::nullopt;

@@ -353,15 +353,20 @@ UrlTask UrlSession::downloadTask(QNetworkRequest request, const QString& directo
                 QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
                 QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, ending, completion, state, take] {
                     take();
-                    *written = *written && !ending->tooLarge && file->flush();
                     const UrlResponse response = ResponseOf(reply, *ending);
+                    // A body cut off by the transport is no file.
+                    *written = *written && !ending->tooLarge && !response.transportFailed() && file->flush();
                     reply->deleteLater();
                     const QString path = *written ? file->fileName() : QString();
                     file->close();
+                    // A partial file goes before anyone hears of the end, not
+                    // later with the reply.
+                    if (path.isEmpty())
+                        file->remove();
                     if (completion && state->finish())
                         completion(response, path);
-                    // The temporary file goes with its object, unless the
-                    // completion moved it.
+                    // Nor does a file the completion left in place outlive it.
+                    file->remove();
                 });
             },
             Qt::QueuedConnection);

@@ -82,8 +82,9 @@ public:
 
     // A GET whose body is streamed into a new file in directory (not into
     // the reply's body). The completion, on the network thread, receives the
-    // file's path, or "" when it could not be written; a file the completion
-    // has not moved away is deleted once it returns.
+    // file's path, or "" when it could not be written or the transfer broke
+    // off (no partial file is left then); a file the completion has not
+    // moved away is deleted once it returns.
     using DownloadCompletion = std::function<void(const UrlResponse&, const QString& file)>;
     UrlTask downloadTask(QNetworkRequest request, const QString& directory, DownloadCompletion completion);
     // A request carrying an "Authorization" header follows a redirect only

@@ -2,6 +2,7 @@
 
 #include "auth/AccessToken.h"
 #include "core/AuthenticationManager.h"
+#include "core/Cancellation.h"
 #include "core/Logger.h"
 #include "core/TempFiles.h"
 #include "core/UrlSession.h"
@@ -55,8 +56,10 @@ QString Describe(const QUrl& url, const UrlResponse& response)
 // Sends the request and sorts out every failure; the reply's body on a
 // whole 2xx reply within the cap, else none (logged under function).
 std::optional<QByteArray> Fetch(const QUrl& url, const QByteArray& method, const QByteArray& body,
-                                const QByteArray& contentType, const QString& function)
+                                const QByteArray& contentType, const QString& function, Cancellation* cancellation)
 {
+    if (cancellation != nullptr && cancellation->isCancelled())
+        return std::nullopt;
     if (!IsFetchableIconUrl(url)) {
         LogError(ErrorPrefix + QStringLiteral("unsupported URL ") + url.toString(QUrl::RemoveUserInfo), function);
         return std::nullopt;
@@ -66,7 +69,11 @@ std::optional<QByteArray> Fetch(const QUrl& url, const QByteArray& method, const
         request.setRawHeader("Content-Type", contentType);
     request.setRawHeader("Authorization", BearerFor(url));
     UrlSession::SetBodyLimit(request, IconsHelper::MaxBodyBytes);
-    const UrlResponse response = UrlSession::shared().send(request, method, body);
+    const UrlResponse response = cancellation != nullptr ? cancellation->send(request, method, body)
+                                                         : UrlSession::shared().send(request, method, body);
+    // Whoever asked has gone: nothing to report.
+    if (cancellation != nullptr && cancellation->isCancelled())
+        return std::nullopt;
     if (response.transportFailed()) {
         LogError(ErrorPrefix + response.errorString, function);
         return std::nullopt;
@@ -98,13 +105,15 @@ QString IconsHelper::IconsApiGetCategories()
     return address;
 }
 
-IconSearchResponse IconsHelper::GetIconsFromServerAsync(const QString& category, const QString& mode)
+IconSearchResponse IconsHelper::GetIconsFromServerAsync(const QString& category, const QString& mode,
+                                                        Cancellation* cancellation)
 {
     IconsSearchRequest request{category.toLower(), 1, 200, 0, 0, mode};
-    return SendIconSearchRequestAsync(request);
+    return SendIconSearchRequestAsync(request, cancellation);
 }
 
-IconSearchResponse IconsHelper::SendIconSearchRequestAsync(const IconsSearchRequest& requestObj)
+IconSearchResponse IconsHelper::SendIconSearchRequestAsync(const IconsSearchRequest& requestObj,
+                                                           Cancellation* cancellation)
 {
     QByteArray body;
     try {
@@ -119,7 +128,7 @@ IconSearchResponse IconsHelper::SendIconSearchRequestAsync(const IconsSearchRequ
         LogError(QStringLiteral("IconsError: Url cannot be created"), SearchFunction);
         return {};
     }
-    const auto reply = Fetch(url, "POST", body, "application/json; charset=utf-8", SearchFunction);
+    const auto reply = Fetch(url, "POST", body, "application/json; charset=utf-8", SearchFunction, cancellation);
     if (!reply)
         return {};
     QString error;
@@ -138,7 +147,7 @@ QStringList IconsHelper::GetUserIconsCategoriesAsync()
         LogError(QStringLiteral("IconsError: Url cannot be created"), CategoriesFunction);
         return {};
     }
-    const auto reply = Fetch(url, "POST", QByteArray(), QByteArray(), CategoriesFunction);
+    const auto reply = Fetch(url, "POST", QByteArray(), QByteArray(), CategoriesFunction, nullptr);
     if (!reply)
         return {};
     auto names = DecodeIconCategories(*reply);
@@ -149,9 +158,9 @@ QStringList IconsHelper::GetUserIconsCategoriesAsync()
     return *names;
 }
 
-std::optional<QString> IconsHelper::DownloadIconAsync(const QUrl& svgUrl)
+std::optional<QString> IconsHelper::DownloadIconAsync(const QUrl& svgUrl, Cancellation* cancellation)
 {
-    const auto reply = Fetch(svgUrl, "GET", QByteArray(), QByteArray(), DownloadFunction);
+    const auto reply = Fetch(svgUrl, "GET", QByteArray(), QByteArray(), DownloadFunction, cancellation);
     if (!reply)
         return std::nullopt;
     const QString path = StaticHelper::GetNewTempFile(QStringLiteral("svg"), QStringLiteral("icons"));

@@ -11,6 +11,8 @@
 
 namespace zuvo {
 
+class Cancellation;
+
 // The icon library's client of the back end. Every operation blocks its
 // caller until the answer is in and is meant for the icon tasks' pool
 // (RunTask), never the main or the network thread: the bearer token may
@@ -34,13 +36,17 @@ public:
     static QString IconsApiGetCategories();
 
     // A search for category (the search text), lower-cased, untrimmed.
-    static IconSearchResponse GetIconsFromServerAsync(const QString& category, const QString& mode);
-    static IconSearchResponse SendIconSearchRequestAsync(const IconsSearchRequest& requestObj);
+    // A cancellation given aborts the request when it fires; the result is
+    // then empty and nothing is logged.
+    static IconSearchResponse GetIconsFromServerAsync(const QString& category, const QString& mode,
+                                                      Cancellation* cancellation = nullptr);
+    static IconSearchResponse SendIconSearchRequestAsync(const IconsSearchRequest& requestObj,
+                                                         Cancellation* cancellation = nullptr);
     // The user's category names in reply order; empty on any failure.
     static QStringList GetUserIconsCategoriesAsync();
     // The SVG at svgUrl in a new file "<uuid>.svg" of the temporary
     // sub-folder "icons"; none on any failure (no file is left then).
-    static std::optional<QString> DownloadIconAsync(const QUrl& svgUrl);
+    static std::optional<QString> DownloadIconAsync(const QUrl& svgUrl, Cancellation* cancellation = nullptr);
 
     // Runs work on the icon tasks' pool.
     static void RunTask(std::function<void()> work);

@@ -1,5 +1,6 @@
 #include "icons/InsertIconsModel.h"
 
+#include "core/Cancellation.h"
 #include "core/Connectivity.h"
 #include "core/MainThread.h"
 #include "icons/IconsHelper.h"
@@ -17,6 +18,7 @@ InsertIconsModel::InsertIconsModel(IconInsertHandler inserthandler, QString sear
     , initialSearchText_(std::move(searchText))
     , categories_(std::move(categories))
     , selection_(categories_.isEmpty() ? QString() : categories_.front())
+    , work_(std::make_shared<Cancellation>())
 {
     recheck_.setInterval(ConnectivityRecheckMs);
     connect(&recheck_, &QTimer::timeout, this, &InsertIconsModel::startConnectivityCheck);
@@ -25,12 +27,14 @@ InsertIconsModel::InsertIconsModel(IconInsertHandler inserthandler, QString sear
 InsertIconsModel::~InsertIconsModel()
 {
     closed_ = true;
+    work_->cancel();
 }
 
 void InsertIconsModel::close()
 {
     closed_ = true;
     recheck_.stop();
+    work_->cancel();
 }
 
 void InsertIconsModel::setSearchText(const QString& text)
@@ -84,8 +88,8 @@ void InsertIconsModel::searchClicked()
     emit changed();
 
     QPointer<InsertIconsModel> self(this);
-    IconsHelper::RunTask([self, generation, term, mode = mode_] {
-        const IconSearchResponse reply = IconsHelper::GetIconsFromServerAsync(term, mode);
+    IconsHelper::RunTask([self, generation, term, mode = mode_, work = work_] {
+        const IconSearchResponse reply = IconsHelper::GetIconsFromServerAsync(term, mode, work.get());
         QList<IconsItemModel> cells;
         cells.reserve(static_cast<qsizetype>(reply.Icons.size()));
         for (const IconResponse& icon : reply.Icons) {
@@ -122,8 +126,8 @@ void InsertIconsModel::insertIcon(const IconsItemModel& item)
     emit changed();
 
     QPointer<InsertIconsModel> self(this);
-    IconsHelper::RunTask([self, item] {
-        const std::optional<QString> file = IconsHelper::DownloadIconAsync(item.SVG);
+    IconsHelper::RunTask([self, item, work = work_] {
+        const std::optional<QString> file = IconsHelper::DownloadIconAsync(item.SVG, work.get());
         // One step on the main thread: the hand-over, then the end state.
         StaticHelper::ForceInvokeOnMainThread([self, item, path = file.value_or(QString())] {
             if (self.isNull() || self->closed_) {

@@ -12,8 +12,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zuvo {
+
+class Cancellation;
 
 // The host's insert handler: the SVG file's path, the icon tag and the
 // clicked cell's position among the results; called on the main thread.
@@ -101,6 +104,9 @@ private:
     QString selection_;
 
     bool closed_ = false;
+    // Aborts the requests of every search and insertion still running when
+    // the window goes.
+    std::shared_ptr<Cancellation> work_;
     quint64 searchGeneration_ = 0;
     bool offline_ = false;
     bool checking_ = false;

@@ -1,6 +1,7 @@
 #include "templates/InsertTemplateHelper.h"
 
 #include "core/AuthenticationManager.h"
+#include "core/Cancellation.h"
 #include "core/Logger.h"
 #include "core/MainThread.h"
 #include "core/Paths.h"
@@ -99,65 +100,6 @@ bool IsUtf8(const QByteArray& bytes)
 }
 
 } // namespace
-
-// Cancellation
-
-void Cancellation::cancel()
-{
-    std::vector<std::function<void()>> pending;
-    {
-        std::lock_guard lock(mutex);
-        if (cancelled.exchange(true))
-            return;
-        pending.swap(aborts);
-    }
-    for (auto& abort : pending)
-        abort();
-}
-
-void Cancellation::onCancel(std::function<void()> abort)
-{
-    {
-        std::lock_guard lock(mutex);
-        if (!cancelled) {
-            aborts.push_back(std::move(abort));
-            return;
-        }
-    }
-    abort();
-}
-
-UrlResponse Cancellation::send(const QNetworkRequest& request, const QByteArray& method, const QByteArray& body)
-{
-    struct Wait {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        UrlResponse response;
-        void finish(UrlResponse answer)
-        {
-            std::lock_guard lock(mutex);
-            if (finished)
-                return;
-            response = std::move(answer);
-            finished = true;
-            done.notify_all();
-        }
-    };
-    auto wait = std::make_shared<Wait>();
-    UrlTask task = UrlSession::shared().dataTask(request, method, body,
-                                                 [wait](const UrlResponse& response) { wait->finish(response); });
-    onCancel([task, wait] {
-        task.cancel();
-        UrlResponse cancelledResponse;
-        cancelledResponse.error = QNetworkReply::OperationCanceledError;
-        cancelledResponse.errorString = QStringLiteral("cancelled");
-        wait->finish(cancelledResponse);
-    });
-    std::unique_lock lock(wait->mutex);
-    wait->done.wait(lock, [&] { return wait->finished; });
-    return wait->response;
-}
 
 // Paths and names
 
@@ -313,15 +255,24 @@ UrlTask InsertTemplateHelper::DownloadFile(QNetworkRequest request, const QStrin
     UrlSession::SetBodyLimit(request, bodyLimit);
     return UrlSession::shared().downloadTask(
         request, TemplatesPath(), [destination, guard, done](const UrlResponse& response, const QString& file) {
+            // A body not moved into place is gone before the outcome is told:
+            // whoever hears it may list the folder at once.
+            const auto discard = [&file] {
+                if (!file.isEmpty())
+                    QFile::remove(file);
+            };
             if (response.error == QNetworkReply::OperationCanceledError && !response.hasHttpStatus()) {
+                discard();
                 done(DownloadOutcome::Cancelled, response);
                 return;
             }
             if (response.transportFailed() || response.error == QNetworkReply::UnknownContentError) {
+                discard();
                 done(DownloadOutcome::TransportFailed, response);
                 return;
             }
             if (response.statusCode != 200) {
+                discard();
                 done(DownloadOutcome::BadStatus, response);
                 return;
             }
@@ -334,12 +285,15 @@ UrlTask InsertTemplateHelper::DownloadFile(QNetworkRequest request, const QStrin
                 std::lock_guard lock(Shared().mutex);
                 if ((guard.generation && *guard.generation != Shared().generation)
                     || (guard.folderEpoch && *guard.folderEpoch != Shared().folderEpoch)) {
+                    discard();
                     done(DownloadOutcome::Superseded, response);
                     return;
                 }
                 QFile::remove(destination);
                 written = QFile::rename(file, destination);
             }
+            if (!written)
+                discard();
             done(written ? DownloadOutcome::Written : DownloadOutcome::NotWritten, response);
         });
 }

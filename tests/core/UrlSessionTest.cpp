@@ -2,6 +2,7 @@
 // loopback back end.
 #include "FakeBackend.h"
 #include "TestSupport.h"
+#include "core/Cancellation.h"
 #include "core/UrlSession.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 
 using namespace zuvo;
@@ -40,6 +43,29 @@ TEST_F(UrlSessionRules, ACancelledTaskNeverCallsItsCompletion)
     EXPECT_EQ(calls.load(), 0);
 }
 
+// A waiter is freed as soon as its cancellation fires, not when the slow
+// answer comes; once fired, a cancellation frees a new waiter at once.
+TEST_F(UrlSessionRules, ACancellationFreesItsWaiterAtOnce)
+{
+    backend.setFile("slow", {200, "late", "text/plain", 3000ms});
+    Cancellation cancellation;
+    auto waiter = std::async(std::launch::async, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const UrlResponse response = cancellation.send(QNetworkRequest(url("slow")), "GET");
+        return std::pair{response, std::chrono::steady_clock::now() - start};
+    });
+    Pump(200ms);
+    cancellation.cancel();
+    ASSERT_EQ(waiter.wait_for(1500ms), std::future_status::ready) << "still waiting for the slow answer";
+    const auto [response, waited] = waiter.get();
+    EXPECT_TRUE(response.transportFailed());
+    EXPECT_EQ(response.error, QNetworkReply::OperationCanceledError);
+    EXPECT_LT(waited, 2000ms);
+
+    const UrlResponse late = cancellation.send(QNetworkRequest(url("slow")), "GET");
+    EXPECT_EQ(late.error, QNetworkReply::OperationCanceledError);
+}
+
 TEST_F(UrlSessionRules, ABodyPastItsLimitFailsAndKeepsNothing)
 {
     backend.setFile("big", {200, std::string(5000, 'x'), "text/plain"});
@@ -57,26 +83,40 @@ TEST_F(UrlSessionRules, ABodyPastItsLimitFailsAndKeepsNothing)
     EXPECT_EQ(taken.body.size(), 1000);
 }
 
-TEST_F(UrlSessionRules, ADownloadPastItsLimitLeavesNoFile)
+// A download that fails part-way (past its limit, or cut short by the peer)
+// leaves no file, already when its completion is told.
+TEST_F(UrlSessionRules, AFailedDownloadLeavesNoFile)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    backend.setFile("big", {200, std::string(300000, 'x'), "application/octet-stream"});
-    QNetworkRequest request(url("big"));
-    UrlSession::SetBodyLimit(request, 100000);
-    std::atomic<bool> done{false};
-    UrlResponse result;
-    QString path = QStringLiteral("unset");
-    UrlSession::shared().downloadTask(request, folder.path(), [&](const UrlResponse& response, const QString& file) {
-        result = response;
-        path = file;
-        done = true;
-    });
-    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
-    EXPECT_EQ(result.error, QNetworkReply::UnknownContentError);
-    EXPECT_TRUE(path.isEmpty());
-    EXPECT_TRUE(PumpUntil([&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(); }, 2s))
-        << QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+    for (const bool cutShort : {false, true}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        FakeBackend::FileReply reply{200, std::string(300000, 'x'), "application/octet-stream"};
+        reply.cutShort = cutShort;
+        backend.setFile("big", reply);
+        QNetworkRequest request(url("big"));
+        UrlSession::SetBodyLimit(request, cutShort ? 1000000 : 100000);
+        std::atomic<bool> done{false};
+        UrlResponse result;
+        QString path = QStringLiteral("unset");
+        QStringList leftWhenTold{QStringLiteral("unset")};
+        UrlSession::shared().downloadTask(request, folder.path(), [&](const UrlResponse& response, const QString& file) {
+            result = response;
+            path = file;
+            // Whoever hears of the failure may list the folder at once.
+            leftWhenTold = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            done = true;
+        });
+        ASSERT_TRUE(PumpUntil([&] { return done.load(); })) << "cut short " << cutShort;
+        EXPECT_FALSE(result.isSuccess()) << "cut short " << cutShort;
+        if (!cutShort) {
+            EXPECT_EQ(result.error, QNetworkReply::UnknownContentError);
+        }
+        EXPECT_TRUE(path.isEmpty()) << "cut short " << cutShort;
+        EXPECT_TRUE(leftWhenTold.isEmpty())
+            << "cut short " << cutShort << ": " << leftWhenTold.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(PumpUntil([&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(); }, 2s))
+            << QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 struct AddressCase {

@@ -204,10 +204,11 @@ TEST_F(InsertIconsModelTest, AModelClosedMidInsertionCallsNothingAndRemovesTheFi
     auto model = Make(QStringLiteral("cat"));
     ASSERT_TRUE(Search(*model));
     const int files = IconFileCount();
-    Service().setDelay(std::chrono::milliseconds(300));
+    Service().setDelay(std::chrono::milliseconds(2000));
     model->insertIcon(model->items()[0]);
-    model->close();
+    // Closed while the download is on its way.
     ASSERT_EQ(RequestsTo("/api/Icons/DownloadIcon", 1).size(), 1u);
+    model->close();
     Pump(std::chrono::milliseconds(300));
     EXPECT_TRUE(inserted.empty());
     EXPECT_EQ(IconFileCount(), files);
@@ -218,8 +219,8 @@ TEST_F(InsertIconsModelTest, ADestroyedModelDropsALateSearch)
     Service().setDelay(std::chrono::milliseconds(200));
     auto model = Make(QStringLiteral("cat"));
     model->searchClicked();
-    model.reset();
     ASSERT_EQ(RequestsTo("/api/Icons/Search", 1).size(), 1u);
+    model.reset();
     // Nothing touches the gone model (the sanitizer build would see it).
     Pump(std::chrono::milliseconds(300));
 }

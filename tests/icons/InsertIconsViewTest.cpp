@@ -300,10 +300,11 @@ TEST_F(InsertIconsWindow, AWindowClosedMidInsertionCallsNothing)
     InsertIconsView* view = Open(QStringLiteral("cat"));
     ASSERT_TRUE(Searched(view));
     ASSERT_TRUE(PreviewsIn(view));
-    Service().setDelay(std::chrono::milliseconds(300));
+    Service().setDelay(std::chrono::milliseconds(2000));
     QTest::mouseClick(view->cells()[0], Qt::LeftButton);
-    View::hostingWindow(view)->close();
+    // Closed while the download is on its way.
     ASSERT_EQ(RequestsTo("/api/Icons/DownloadIcon", 1).size(), 1u);
+    View::hostingWindow(view)->close();
     Pump(std::chrono::milliseconds(300));
     EXPECT_TRUE(inserted.empty());
 }

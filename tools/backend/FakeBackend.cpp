@@ -340,6 +340,15 @@ void FakeBackend::addFileRoutes()
         if (reply.delay.count() > 0)
             interruptibleSleep(reply.delay);
         res.status = reply.status;
+        if (reply.cutShort) {
+            res.set_content_provider(reply.body.size(), reply.contentType,
+                                     [body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset == 0)
+                                             sink.write(body.data(), body.size() / 2);
+                                         return offset == 0;
+                                     });
+            return;
+        }
         res.set_content(reply.body, reply.contentType);
     });
 }

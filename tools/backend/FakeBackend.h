@@ -106,6 +106,8 @@ public:
         std::string body;
         std::string contentType = "image/png";
         std::chrono::milliseconds delay{0};
+        // Declares the whole length, sends half, then drops the connection.
+        bool cutShort = false;
     };
     void setFile(const std::string& name, FileReply reply);
     std::string fileUrl(const std::string& name) const { return baseUrl() + "/files/" + name; }

@@ -48,8 +48,12 @@ void ReportSelection()
         report(CanGroup, 1);
         keys << QStringLiteral("can align as matrix") << QStringLiteral("can group");
     }
-    program->report(QStringLiteral("host: the add-in asked for the selection: %1 shapes (%2)")
+    int selected = 0;
+    for (const SlideShape& shape : program->window.slide().shapes())
+        selected += shape.selected ? 1 : 0;
+    program->report(QStringLiteral("host: the add-in asked for the selection: %1 shapes on the slide, %2 selected (%3)")
                         .arg(shapes)
+                        .arg(selected)
                         .arg(keys.isEmpty() ? QStringLiteral("no context") : keys.join(QStringLiteral(", "))));
 }
 
