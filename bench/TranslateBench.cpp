@@ -1,7 +1,8 @@
 // Translation and generative text against the loopback back end: 200 texts
 // of 1,000 characters (40 batches) at 50 ms a request, six batches in flight
 // against one at a time (target: at least 5x faster, results identical);
-// batching 1 MB of mixed text (25 ms); 20 rewrites at 50 ms (1.04 s); the
+// batching 1 MB of mixed text (25 ms); 1,000 results to the host (1 ms
+// beyond the callback's own time); 20 rewrites at 50 ms (1.04 s); the
 // translate window from its opening until the loader goes (150 ms). Run in
 // a home of its own, nobody signed in.
 #include "FakeBackend.h"
@@ -9,7 +10,9 @@
 #include "core/Logger.h"
 #include "platform/View.h"
 #include "platform/WindowManager.h"
+#include "core/MainThread.h"
 #include "translate/GPTCaller.h"
+#include "translate/TextBuffers.h"
 #include "translate/TranslateApiClient.h"
 #include "translate/TranslateHelper.h"
 #include "translate/ui/TranslateView.h"
@@ -19,6 +22,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <semaphore>
+#include <thread>
 
 using namespace zuvo;
 
@@ -106,6 +113,60 @@ void BM_TwentyRewrites(benchmark::State& state)
     server->translation().setLatency(std::chrono::milliseconds(0));
 }
 BENCHMARK(BM_TwentyRewrites)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// 1,000 results handed to the host as the exports hand them: the buffers
+// built on the task's thread (one that already runs, as the exports' pool
+// threads do), the callback run on the main thread while the task waits.
+// The callback here only reads the first unit of each text.
+void BM_DeliverThousandResults(benchmark::State& state)
+{
+    QStringList results;
+    for (int i = 0; i < 1000; ++i)
+        results.push_back(MixedText(60, i));
+    std::atomic<int64_t> sink{0};
+    std::binary_semaphore go{0};
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+    std::thread task([&] {
+        for (;;) {
+            go.acquire();
+            if (stop)
+                return;
+            const TextBuffers buffers(results);
+            StaticHelper::ForceInvokeOnMainThread(true, [&] {
+                int64_t sum = 0;
+                for (int32_t i = 0; i < buffers.count(); ++i)
+                    sum += buffers.lengths()[i] > 0 ? buffers.pointers()[i][0] : 0;
+                sink += sum;
+            });
+            done = true;
+        }
+    });
+    for (auto _ : state) {
+        done = false;
+        go.release();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    stop = true;
+    go.release();
+    task.join();
+    benchmark::DoNotOptimize(sink.load());
+}
+BENCHMARK(BM_DeliverThousandResults)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The part of the hand-over that is ours alone: the buffers of 1,000 results.
+void BM_BuffersOfThousandResults(benchmark::State& state)
+{
+    QStringList results;
+    for (int i = 0; i < 1000; ++i)
+        results.push_back(MixedText(60, i));
+    for (auto _ : state) {
+        const TextBuffers buffers(results);
+        benchmark::DoNotOptimize(buffers.pointers());
+    }
+}
+BENCHMARK(BM_BuffersOfThousandResults)->Unit(benchmark::kMicrosecond);
 
 int32_t Count(int16_t) { return 10; }
 int32_t Start(const void*) { return 0; }

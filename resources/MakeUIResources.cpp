@@ -1,8 +1,10 @@
 // Draws the pictures that the add-in's windows show and writes them as PNG
-// files into the folder given: the message box's info and warning icons and
-// the two loader pictures, the Harvey ball example, the stamp designs, the
-// stamp picker's icons, and the agenda panel's and numbering styles' pictures. Run at build time; the install step copies the
-// folder into the program folder as "UIResources".
+// files into the folder given: the message box's info and warning icons, the
+// two loader pictures, the Harvey ball example, the stamp designs, the stamp
+// picker's icons (arrows, delete, tick, recycle bin, add, edit), the agenda
+// panel's and numbering styles' pictures and the translation window's swap
+// arrow. Run at build time; the install step copies the folder into the
+// program folder as "UIResources".
 #include <QColor>
 #include <QDir>
 #include <QFont>

@@ -5,13 +5,13 @@
 #include "platform/WindowApplication.h"
 #include "searchbar/SearchbarHelper.h"
 #include "translate/GPTCaller.h"
+#include "translate/TextBuffers.h"
 #include "translate/TranslateHelper.h"
 #include "translate/ui/TranslateView.h"
 #include "widgets/PlainAlerts.h"
 
 #include <zuvo/addin.h>
 
-#include <vector>
 
 using namespace zuvo;
 
@@ -31,25 +31,13 @@ std::optional<QStringList> ReadTexts(const ZuvoChar* const* arr, int32_t count)
 }
 
 // Hands texts to the host on the main thread and waits; then runs after,
-// still on the main thread. Each text travels in a buffer of exactly its
-// units (an empty one still has a valid address), freed once the call is
-// over.
+// still on the main thread. The buffers are freed once the call is over.
 void Deliver(const QStringList& texts, ZuvoTextsCompletedHandler completed, const std::function<void()>& after)
 {
-    std::vector<std::vector<ZuvoChar>> buffers;
-    std::vector<const ZuvoChar*> pointers;
-    std::vector<int32_t> lengths;
-    buffers.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) {
-        std::vector<ZuvoChar> units(static_cast<std::size_t>(std::max<qsizetype>(text.size(), 1)));
-        std::copy(text.utf16(), text.utf16() + text.size(), reinterpret_cast<char16_t*>(units.data()));
-        buffers.push_back(std::move(units));
-        pointers.push_back(buffers.back().data());
-        lengths.push_back(static_cast<int32_t>(text.size()));
-    }
+    const TextBuffers buffers(texts);
     StaticHelper::ForceInvokeOnMainThread(true, [&] {
         GuardedExport("TranslateCompletedHandler", [&] {
-            completed(pointers.data(), static_cast<int32_t>(pointers.size()), lengths.data());
+            completed(reinterpret_cast<const ZuvoChar* const*>(buffers.pointers()), buffers.count(), buffers.lengths());
             if (after)
                 after();
         });

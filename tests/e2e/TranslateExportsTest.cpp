@@ -262,4 +262,19 @@ TEST_F(TranslateExports, RewritesArriveOnTheMainThreadAfterTheCallReturned)
     EXPECT_TRUE(PumpUntil([&] { return alerts.seen.contains(QStringLiteral("GENAI / ")); }));
 }
 
+TEST_F(TranslateExports, OverlappingRewritesEachGetTheirOwnResults)
+{
+    StartedBackend().translation().setLatency(std::chrono::milliseconds(40));
+    const std::u16string a = u"alpha";
+    const std::u16string b = u"beta";
+    const ZuvoChar* first[] = {reinterpret_cast<const ZuvoChar*>(a.c_str())};
+    const ZuvoChar* second[] = {reinterpret_cast<const ZuvoChar*>(b.c_str())};
+    EXPECT_EQ(ProcessActionNative(0, first, 1, Completed), 0);
+    EXPECT_EQ(ProcessActionNative(1, second, 1, Completed), 0);
+    ASSERT_TRUE(PumpUntil([&] { return delivery.calls == 2; }));
+    StartedBackend().translation().setLatency(std::chrono::milliseconds(0));
+    delivery.texts.sort();
+    EXPECT_EQ(delivery.texts, (QStringList{QStringLiteral("ExpandOnText: alpha"), QStringLiteral("FixGrammarText: beta")}));
+}
+
 } // namespace

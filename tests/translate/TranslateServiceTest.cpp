@@ -329,10 +329,10 @@ TEST_P(GenerativeCleanUp, FollowsTheAction)
 INSTANTIATE_TEST_SUITE_P(
     Table, GenerativeCleanUp,
     ::testing::Values(CleanUpCase{"BulletsLoseHyphensKeepSpacesAndLineFeed", 6, "{bullets}", " one\n two"},
-                      CleanUpCase{"BulletsEnDashStays", 6, "a\u2013b-c", "RewriteTextIntoBullets: a\u2013bc"},
+                      CleanUpCase{"BulletsEnDashStays", 6, "a\u2013b-c", " RewriteTextIntoBullets: a\u2013bc"},
                       CleanUpCase{"FailedBulletsComeBackAsSent", 6, "well-known {status:500}", "well-known {status:500}"},
                       CleanUpCase{"FailedHyphensOnlyComeBackAsSent", 6, "--- {status:404}", "--- {status:404}"},
-                      CleanUpCase{"BulletsKeepLeadingLineFeeds", 6, "x {lf}", "\n\nRewriteTextIntoBullets: x {lf}"},
+                      CleanUpCase{"BulletsKeepLeadingLineFeeds", 6, "x {lf}", "\n\n RewriteTextIntoBullets: x {lf}"},
                       CleanUpCase{"LeadingLineFeedsGo", 3, "x {lf}", "ReWriteText: x {lf}"},
                       CleanUpCase{"InputWithLineFeedKeepsThem", 3, "\nx {lf}", "\n\nReWriteText: \nx {lf}"},
                       CleanUpCase{"OnlyLineFeedsBecomeEmpty", 3, "x {onlylf}", ""},

@@ -255,6 +255,30 @@ TEST_F(TranslateModelTest, CancelKeepsTheChosenLanguagesAndAllowsARetry)
     EXPECT_EQ(state.toLanguage, model.toLanguage);
 }
 
+TEST_F(TranslateModelTest, TheRecordCountsUtf16UnitsWithoutTerminators)
+{
+    // A folder named with a character outside the BMP: one character, two units.
+    QTemporaryDir parent(QDir::tempPath() + QStringLiteral("/zuvo-\U0001D11E-XXXXXX"));
+    const QString deck = parent.path() + QStringLiteral("/Deck.pptx");
+    QFile file(deck);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("deck");
+    file.close();
+    TranslateModel model(deck, CountText, StartRun);
+    model.fromLanguage = English;
+    model.toLanguage = Language{QStringLiteral("Arabic"), QStringLiteral("ar")};
+    model.flipContent = false;
+    QStringList alerts;
+    const QString target = parent.path() + QStringLiteral("/Out.pptx");
+    ASSERT_TRUE(model.StartTranslation(TestUi(target, &alerts)));
+    EXPECT_EQ(host.path, target);
+    EXPECT_EQ(host.path.size(), target.toStdU32String().size() + 1);
+    EXPECT_EQ(host.target, QStringLiteral("ar"));
+    EXPECT_EQ(host.target.size(), 2);
+    EXPECT_EQ(host.flip, 0);
+    EXPECT_EQ(host.include, -1);
+}
+
 TEST_F(TranslateModelTest, ASecondStartDoesNothing)
 {
     Files files;

@@ -261,6 +261,8 @@ TranslationService::TranslationService(FakeBackend& backend, httplib::Server& se
         std::string reply = requestType + ": " + text;
         if (!instruction.empty())
             reply += " (" + instruction + ")";
+        if (requestType == "RewriteTextIntoBullets")
+            reply = "- " + reply;
         if (HasMarker(text, "bullets"))
             reply = "- one\n- two";
         else if (HasMarker(text, "onlylf"))

@@ -21,8 +21,9 @@ class FakeBackend;
 //        "TargetLangCode","BatchId"}; each text comes back as
 //        "[<target>] " + text, every U+000B written as "<br/>"
 //   POST /api/GPT/<case>                         {"Text","Instruction"};
-//        {"text": "<case>: " + text (+ " (" + instruction + ")")}, 404 for
-//        "None" and unknown cases
+//        {"text": "<case>: " + text (+ " (" + instruction + ")")}, a
+//        bullet ("- ") before it for RewriteTextIntoBullets, 404 for "None"
+//        and unknown cases
 // Both check the method, the "Authorization" and "Content-Type" headers and
 // the body (exact keys and types; the batch id an upper-case version-4 UUID),
 // answering 400 with the reason when something is off.

@@ -15,6 +15,7 @@ decltype(&setEnabled) report = nullptr;
 
 // The kinds of setEnabled the macro code reports.
 constexpr int32_t IconsCanChange = 0;
+constexpr int32_t TextForRewriting = 2;
 constexpr int32_t CanAlignAsMatrix = 13;
 constexpr int32_t CanGroup = 14;
 constexpr int32_t NothingSelected = 15;
@@ -30,9 +31,15 @@ void ReportSelection()
     // A flag first: it clears the context keys reported for the last
     // selection.
     report(IconsCanChange, iconsSelected ? 1 : 0);
+    bool textSelected = false;
+    for (const SlideShape& shape : program->window.slide().shapes())
+        textSelected = textSelected || (shape.selected && shape.hasText());
+    report(TextForRewriting, textSelected ? 1 : 0);
     QStringList keys;
     if (iconsSelected)
         keys << QStringLiteral("icons can change");
+    if (textSelected)
+        keys << QStringLiteral("text for generative rewriting");
     if (shapes == 0) {
         report(NothingSelected, 1);
         keys << QStringLiteral("nothing selected");

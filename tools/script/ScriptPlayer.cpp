@@ -334,6 +334,26 @@ std::function<void()> ChooseStep(const Stage& stage, const QString& text)
         for (auto* combo : window->findChildren<QComboBox*>()) {
             if (!combo->isVisible())
                 continue;
+            // "choose <menu> <entry>" names the menu by its accessible name.
+            const QString name = combo->accessibleName();
+            if (name.isEmpty() || !text.startsWith(name + QLatin1Char(' ')))
+                continue;
+            const int index = combo->findText(text.mid(name.size() + 1));
+            if (index < 0)
+                continue;
+            QPointer<QComboBox> target(combo);
+            return [target, index] {
+                if (!target || !target->isEnabled())
+                    return;
+                target->setCurrentIndex(index);
+                emit target->activated(index);
+            };
+        }
+    }
+    for (QWidget* window : Windows(stage)) {
+        for (auto* combo : window->findChildren<QComboBox*>()) {
+            if (!combo->isVisible())
+                continue;
             const int index = combo->findText(text);
             if (index < 0)
                 continue;

@@ -28,7 +28,8 @@ class QWidget;
 //   hover [#<n>] <text>      the pointer moves onto what shows this text (a
 //                            button or a control of that accessible name);
 //                            without text it leaves what it was over
-//   choose <text>            picks that item of a menu (combo box)
+//   choose [<menu>] <text>   picks that item of a menu (combo box), of the
+//                            menu with that accessible name when one is named
 //   wait <milliseconds>      lets the program run that long
 //   <program action>         an action the program adds (Stage::plan)
 //
