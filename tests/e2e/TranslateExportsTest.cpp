@@ -12,10 +12,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +26,33 @@ using namespace zuvo::test;
 
 namespace {
 
+void Completed(const ZuvoChar* const* texts, int32_t count, const int32_t* lengths);
+
+// The macro code's custom-prompt command: the selected text rewritten under
+// action 7.
+const std::u16string promptText = u"prompted";
+void CustomPrompt()
+{
+    const ZuvoChar* texts[] = {reinterpret_cast<const ZuvoChar*>(promptText.c_str())};
+    ZUVO_RESOLVE(Addin(), ProcessActionNative)(7, texts, 1, Completed);
+}
+
+// The selection holds text for generative rewriting.
+void ReportTextSelected()
+{
+    ZUVO_RESOLVE(Addin(), setEnabled)(2, 1);
+}
+
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new AddinEnvironment(AddinEnvironment::Options{
     true, false,
-    [] { qputenv("ZUVO_CONNECTIVITY_URLS", QByteArray::fromStdString(StartedBackend().connectivityUrls())); }, {}}));
+    [] { qputenv("ZUVO_CONNECTIVITY_URLS", QByteArray::fromStdString(StartedBackend().connectivityUrls())); },
+    [] {
+        ASSERT_EQ(ZUVO_EXPORT_FN(InitializeZuvoShortcuts)(Yes, Yes), 0);
+        const std::u16string id = u"btnCustomPrompt";
+        const std::u16string image = u"GPTPrompt";
+        ASSERT_EQ(ZUVO_EXPORT_FN(SetzuvoShortcutAction)(id.c_str(), CustomPrompt, image.c_str()), 0);
+        ASSERT_EQ(ZUVO_EXPORT_FN(setSearchBarRecommendations)(ReportTextSelected), 0);
+    }}));
 
 // The exports, resolved from the loaded library.
 #define ShowTranslate ZUVO_EXPORT_FN(ShowTranslate)
@@ -275,6 +302,41 @@ TEST_F(TranslateExports, OverlappingRewritesEachGetTheirOwnResults)
     StartedBackend().translation().setLatency(std::chrono::milliseconds(0));
     delivery.texts.sort();
     EXPECT_EQ(delivery.texts, (QStringList{QStringLiteral("ExpandOnText: alpha"), QStringLiteral("FixGrammarText: beta")}));
+}
+
+TEST_F(TranslateExports, OnlyTheCustomPromptSendsTheSearchBarsPrompt)
+{
+    StartedBackend().clearRequests();
+    // The search bar: words it cannot match become the prompt, and Return
+    // runs the custom-prompt command.
+    WhenReady(
+        [] {
+            for (QWidget* w : VisibleWindows())
+                if (w->findChild<QPlainTextEdit*>())
+                    return true;
+            return false;
+        },
+        [] {
+            for (QWidget* w : VisibleWindows()) {
+                if (auto* field = w->findChild<QPlainTextEdit*>()) {
+                    TypeText(field, QStringLiteral("qzq shorter please"));
+                    PressKey(field, Qt::Key_Return);
+                    return;
+                }
+            }
+        });
+    EXPECT_EQ(ZUVO_EXPORT_FN(ShowZuvoBar)(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return delivery.calls == 1; }));
+    EXPECT_EQ(delivery.texts, QStringList{QStringLiteral("SendCustomPrompt: prompted (qzq shorter please)")});
+    const ZuvoChar* texts[] = {reinterpret_cast<const ZuvoChar*>(promptText.c_str())};
+    EXPECT_EQ(ProcessActionNative(0, texts, 1, Completed), 0);
+    ASSERT_TRUE(PumpUntil([&] { return delivery.calls == 2; }));
+    const auto custom = StartedBackend().requestsTo("/api/GPT/SendCustomPrompt");
+    const auto expand = StartedBackend().requestsTo("/api/GPT/ExpandOnText");
+    ASSERT_EQ(custom.size(), 1u);
+    ASSERT_EQ(expand.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(custom[0].body)["Instruction"], "qzq shorter please");
+    EXPECT_EQ(nlohmann::json::parse(expand[0].body)["Instruction"], "");
 }
 
 } // namespace
