@@ -50,9 +50,13 @@ constexpr int32_t TimeLimitSteps = 20;
 
 int CountGraphemes(const QString& text, int limit)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !breaks)
+    // One iterator per thread: making one costs more than a whole check.
+    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!breaks)
         return static_cast<int>(text.size());
     const icu::UnicodeString unicode = Icu(text);
     breaks->setText(unicode);
@@ -72,12 +76,20 @@ bool emailValidator(const QString& text)
     const icu::RegexPattern* pattern = Pattern();
     if (pattern == nullptr)
         return false;
-    const icu::UnicodeString unicode = Icu(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(unicode, status));
-    if (U_FAILURE(status) || !matcher)
+    // One matcher per thread, reset to each text.
+    thread_local const std::unique_ptr<icu::RegexMatcher> matcher = [pattern] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexMatcher> made(pattern->matcher(status));
+        if (U_FAILURE(status))
+            return std::unique_ptr<icu::RegexMatcher>();
+        made->setTimeLimit(TimeLimitSteps, status);
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!matcher)
         return false;
-    matcher->setTimeLimit(TimeLimitSteps, status);
+    const icu::UnicodeString unicode = Icu(text);
+    matcher->reset(unicode);
+    UErrorCode status = U_ZERO_ERROR;
     const bool matched = matcher->matches(status);
     // A time-out ends the match with an error: not a valid address.
     return U_SUCCESS(status) && matched;
