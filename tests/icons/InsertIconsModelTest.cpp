@@ -204,10 +204,11 @@ TEST_F(InsertIconsModelTest, AModelClosedMidInsertionCallsNothingAndRemovesTheFi
     auto model = Make(QStringLiteral("cat"));
     ASSERT_TRUE(Search(*model));
     const int files = IconFileCount();
+    // The service holds the download for 2 s: it is on its way when the
+    // model closes.
     Service().setDelay(std::chrono::milliseconds(2000));
     model->insertIcon(model->items()[0]);
-    // Closed while the download is on its way.
-    ASSERT_EQ(RequestsTo("/api/Icons/DownloadIcon", 1).size(), 1u);
+    Pump(std::chrono::milliseconds(200));
     model->close();
     Pump(std::chrono::milliseconds(300));
     EXPECT_TRUE(inserted.empty());
@@ -216,10 +217,10 @@ TEST_F(InsertIconsModelTest, AModelClosedMidInsertionCallsNothingAndRemovesTheFi
 
 TEST_F(InsertIconsModelTest, ADestroyedModelDropsALateSearch)
 {
-    Service().setDelay(std::chrono::milliseconds(200));
+    Service().setDelay(std::chrono::milliseconds(2000));
     auto model = Make(QStringLiteral("cat"));
     model->searchClicked();
-    ASSERT_EQ(RequestsTo("/api/Icons/Search", 1).size(), 1u);
+    Pump(std::chrono::milliseconds(200));
     model.reset();
     // Nothing touches the gone model (the sanitizer build would see it).
     Pump(std::chrono::milliseconds(300));

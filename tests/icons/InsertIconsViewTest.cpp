@@ -302,8 +302,8 @@ TEST_F(InsertIconsWindow, AWindowClosedMidInsertionCallsNothing)
     ASSERT_TRUE(PreviewsIn(view));
     Service().setDelay(std::chrono::milliseconds(2000));
     QTest::mouseClick(view->cells()[0], Qt::LeftButton);
-    // Closed while the download is on its way.
-    ASSERT_EQ(RequestsTo("/api/Icons/DownloadIcon", 1).size(), 1u);
+    // Closed while the download is on its way (the service holds it 2 s).
+    Pump(std::chrono::milliseconds(200));
     View::hostingWindow(view)->close();
     Pump(std::chrono::milliseconds(300));
     EXPECT_TRUE(inserted.empty());

@@ -17,6 +17,12 @@ namespace zuvo::backend {
 
 namespace {
 
+uint64_t& ArrivalOfThisThread()
+{
+    thread_local uint64_t arrival = 0;
+    return arrival;
+}
+
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -80,8 +86,17 @@ bool RecordedRequest::hasHeader(const std::string& name) const
 FakeBackend::FakeBackend()
     : http(std::make_unique<httplib::Server>())
 {
+    // A request is recorded once answered, but listed in the order requests
+    // arrived: a client that sends its next request after an answer must
+    // never find it listed first because the first thread logged late.
+    // Routing and logging of one request run on the same thread.
+    http->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        ArrivalOfThisThread() = ++arrivals;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         RecordedRequest request;
+        request.arrival = ArrivalOfThisThread();
         request.method = req.method;
         request.path = req.path;
         request.target = req.target;
@@ -184,7 +199,9 @@ httplib::Server& FakeBackend::server()
 void FakeBackend::record(RecordedRequest request)
 {
     std::lock_guard lock(mutex);
-    recorded.push_back(std::move(request));
+    const auto later = std::upper_bound(recorded.begin(), recorded.end(), request.arrival,
+                                        [](uint64_t arrival, const RecordedRequest& r) { return arrival < r.arrival; });
+    recorded.insert(later, std::move(request));
     changed.notify_all();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@ struct RecordedRequest {
     std::string body;
     std::multimap<std::string, std::string> headers; // names in lower case
     int status = 0;     // the status answered
+    uint64_t arrival = 0; // the order in which requests came in, from 1
 
     std::string header(const std::string& name) const;
     bool hasHeader(const std::string& name) const;
@@ -154,7 +157,8 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable changed;
-    std::vector<RecordedRequest> recorded;
+    std::vector<RecordedRequest> recorded; // in the order of arrival
+    std::atomic<uint64_t> arrivals{0};
     bool stopping = false;
 
     int ipv4Status = 200;
