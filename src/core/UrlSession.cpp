@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace zuvo {
 
@@ -204,7 +205,22 @@ bool OverLimit(const QNetworkRequest& request, qint64 bytes)
     return bodyLimit > 0 && bytes > bodyLimit;
 }
 
-UrlResponse ResponseOf(QNetworkReply* reply, const Ending& ending)
+// True when the reply declared a plain body longer than what came: the peer
+// dropped the connection part-way, which Qt does not always report.
+bool CutShort(QNetworkReply* reply, qint64 received)
+{
+    if (reply->operation() == QNetworkAccessManager::HeadOperation)
+        return false;
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    bool known = false;
+    const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    return known && received < declared;
+}
+
+// streamed: the bytes already taken from a reply whose body went to a file.
+UrlResponse ResponseOf(QNetworkReply* reply, const Ending& ending, std::optional<qint64> streamed = std::nullopt)
 {
     UrlResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -213,6 +229,11 @@ UrlResponse ResponseOf(QNetworkReply* reply, const Ending& ending)
     response.error = reply->error();
     response.errorString = reply->errorString();
     response.headers = reply->rawHeaderPairs();
+    if (response.error == QNetworkReply::NoError && !ending.expired && !ending.tooLarge
+        && CutShort(reply, streamed.value_or(response.body.size()))) {
+        response.error = QNetworkReply::RemoteHostClosedError;
+        response.errorString = QStringLiteral("The connection closed before the whole body arrived");
+    }
     if (ending.expired) {
         response.error = QNetworkReply::TimeoutError;
         response.errorString = QStringLiteral("The request did not finish in time");
@@ -351,9 +372,9 @@ UrlTask UrlSession::downloadTask(QNetworkRequest request, const QString& directo
                         *written = false;
                 };
                 QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, ending, completion, state, take] {
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, ending, completion, state, take, total] {
                     take();
-                    const UrlResponse response = ResponseOf(reply, *ending);
+                    const UrlResponse response = ResponseOf(reply, *ending, *total);
                     // A body cut off by the transport is no file.
                     *written = *written && !ending->tooLarge && !response.transportFailed() && file->flush();
                     reply->deleteLater();

@@ -361,9 +361,14 @@ void FakeBackend::addFileRoutes()
         if (reply.cutShort) {
             res.set_content_provider(reply.body.size(), reply.contentType,
                                      [body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset == 0)
+                                         if (offset == 0) {
                                              sink.write(body.data(), body.size() / 2);
-                                         return offset == 0;
+                                             return true;
+                                         }
+                                         // The half is read before the drop,
+                                         // not taken together with it.
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                         return false;
                                      });
             return;
         }
