@@ -17,6 +17,9 @@ namespace zuvo::backend {
 
 namespace {
 
+// The order in which requests came in, over every loopback server.
+std::atomic<uint64_t> arrivals{0};
+
 uint64_t& ArrivalOfThisThread()
 {
     thread_local uint64_t arrival = 0;
@@ -83,18 +86,15 @@ bool RecordedRequest::hasHeader(const std::string& name) const
     return headers.count(Lower(name)) > 0;
 }
 
-FakeBackend::FakeBackend()
-    : http(std::make_unique<httplib::Server>())
+void RecordRequests(httplib::Server& server, std::function<void(RecordedRequest)> record)
 {
-    // A request is recorded once answered, but listed in the order requests
-    // arrived: a client that sends its next request after an answer must
-    // never find it listed first because the first thread logged late.
-    // Routing and logging of one request run on the same thread.
-    http->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+    // Routing and logging of one request run on the same thread, so the
+    // number drawn on arrival reaches the log entry written once answered.
+    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         ArrivalOfThisThread() = ++arrivals;
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    http->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    server.set_logger([record = std::move(record)](const httplib::Request& req, const httplib::Response& res) {
         RecordedRequest request;
         request.arrival = ArrivalOfThisThread();
         request.method = req.method;
@@ -106,6 +106,19 @@ FakeBackend::FakeBackend()
         request.status = res.status;
         record(std::move(request));
     });
+}
+
+void InsertInArrivalOrder(std::vector<RecordedRequest>& list, RecordedRequest request)
+{
+    const auto later = std::upper_bound(list.begin(), list.end(), request.arrival,
+                                        [](uint64_t arrival, const RecordedRequest& r) { return arrival < r.arrival; });
+    list.insert(later, std::move(request));
+}
+
+FakeBackend::FakeBackend()
+    : http(std::make_unique<httplib::Server>())
+{
+    RecordRequests(*http, [this](RecordedRequest request) { record(std::move(request)); });
     // One request per connection: a kept-alive connection would hold stop()
     // for the whole keep-alive time-out.
     http->set_keep_alive_max_count(1);
@@ -199,9 +212,7 @@ httplib::Server& FakeBackend::server()
 void FakeBackend::record(RecordedRequest request)
 {
     std::lock_guard lock(mutex);
-    const auto later = std::upper_bound(recorded.begin(), recorded.end(), request.arrival,
-                                        [](uint64_t arrival, const RecordedRequest& r) { return arrival < r.arrival; });
-    recorded.insert(later, std::move(request));
+    InsertInArrivalOrder(recorded, std::move(request));
     changed.notify_all();
 }
 

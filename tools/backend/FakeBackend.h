@@ -39,6 +39,13 @@ struct RecordedRequest {
 // The loopback stand-in for the web back end. Tests start it in-process on a
 // free port; the demo runs it as the zuvo-backend program. Every request is
 // recorded.
+// Records every request the server answers through record. A request is
+// recorded once answered but numbered on arrival, so that a list kept with
+// InsertInArrivalOrder never shows a request sent after another's answer
+// before it, however late the first thread logs.
+void RecordRequests(httplib::Server& server, std::function<void(RecordedRequest)> record);
+void InsertInArrivalOrder(std::vector<RecordedRequest>& list, RecordedRequest request);
+
 class FakeBackend {
 public:
     FakeBackend();
@@ -158,7 +165,6 @@ private:
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::vector<RecordedRequest> recorded; // in the order of arrival
-    std::atomic<uint64_t> arrivals{0};
     bool stopping = false;
 
     int ipv4Status = 200;

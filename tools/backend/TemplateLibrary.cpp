@@ -22,19 +22,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-RecordedRequest Record(const httplib::Request& req, const httplib::Response& res)
-{
-    RecordedRequest request;
-    request.method = req.method;
-    request.path = req.path;
-    request.target = req.target;
-    request.body = req.body;
-    for (const auto& [name, value] : req.headers)
-        request.headers.emplace(Lower(name), value);
-    request.status = res.status;
-    return request;
-}
-
 std::uint32_t Crc32(const std::string& bytes)
 {
     static const auto table = [] {
@@ -167,7 +154,7 @@ std::string TemplateLibrary::ZipPresentation(const std::string& title)
 TemplateLibrary::TemplateLibrary(FakeBackend& backend, httplib::Server& backendServer)
     : backend(backend), search(std::make_unique<httplib::Server>())
 {
-    search->set_logger([this](const httplib::Request& req, const httplib::Response& res) { recordSearch(Record(req, res)); });
+    RecordRequests(*search, [this](RecordedRequest request) { recordSearch(std::move(request)); });
     search->set_keep_alive_max_count(1);
     addSearchRoutes();
     addBookmarkRoutes(backendServer);
@@ -220,7 +207,7 @@ void TemplateLibrary::setBookmarkKnobs(BookmarkKnobs knobs)
 void TemplateLibrary::recordSearch(RecordedRequest request)
 {
     std::lock_guard lock(mutex);
-    searchRecorded.push_back(std::move(request));
+    InsertInArrivalOrder(searchRecorded, std::move(request));
 }
 
 std::vector<RecordedRequest> TemplateLibrary::searchRequests() const
