@@ -5,9 +5,7 @@
 // sign-in page without a window. The addresses are fixed at their first use,
 // so all of it is set up once, before any test runs.
 
-#include "FakeBackend.h"
-#include "HeadlessAuthenticator.h"
-#include "IdentityProvider.h"
+#include "AuthTestEnvironment.h"
 #include "TestSupport.h"
 #include "TranslationService.h"
 #include "auth/AzureHelper.h"
@@ -22,33 +20,20 @@
 
 namespace zuvo::test {
 
-class TranslateTestEnvironment : public ::testing::Environment {
+// The sign-in suites' environment, with the connectivity check answered by
+// the back end and an identity service that approves at once.
+class TranslateTestEnvironment : public AuthTestEnvironment {
 public:
-    static backend::FakeBackend& Backend()
-    {
-        static auto* backend = new backend::FakeBackend();
-        return *backend;
-    }
     static backend::TranslationService& Service() { return Backend().translation(); }
 
     void SetUp() override
     {
-        static QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        ASSERT_GT(Backend().start(), 0);
-        const QByteArray base = QByteArray::fromStdString(Backend().baseUrl());
-        qputenv("ZUVO_SERVER_API_URL", base);
-        qputenv("ZUVO_IDENTITY_URL", base);
+        AuthTestEnvironment::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
         qputenv("ZUVO_CONNECTIVITY_URLS", QByteArray::fromStdString(Backend().connectivityUrls()));
-        Logger::Init();
-        SettingsHelper::Initialize();
-        AzureHelper::Initialize();
-        auto client = AzureHelper::PublicClientApp();
-        ASSERT_NE(client, nullptr);
-        client->setWebAuthenticator(HeadlessAuthenticator());
-        Backend().identity().setOutcome(backend::IdentityProvider::Outcome::Approve);
-        Backend().identity().setTokenLifetime(std::chrono::seconds(3600));
+        Identity().setOutcome(backend::IdentityProvider::Outcome::Approve);
+        Identity().setTokenLifetime(std::chrono::seconds(3600));
     }
 };
 
