@@ -3,6 +3,7 @@
 // bookmark service's requests, as they reach the wire and what they report.
 #include "FakeBackend.h"
 #include "TemplateLibrary.h"
+#include "TemplatesTestEnvironment.h"
 #include "TestSupport.h"
 #include "auth/AccessToken.h"
 #include "core/Logger.h"
@@ -31,34 +32,10 @@ namespace {
 
 FakeBackend& Backend()
 {
-    static auto* backend = new FakeBackend;
-    return *backend;
+    return TemplatesBackend();
 }
 
-// A home of its own (the user data folder is fixed for the process), the
-// back end and the search server, developer mode for the log file, and the
-// bearer rule with a fixed token.
-class ServiceEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
-        qputenv("ZUVO_SEARCH_SERVER_URL", QByteArray::fromStdString(Backend().searchServerUrl()));
-        Logger::Init();
-        QDir().mkpath(StaticHelper::UserDataPath());
-        QFile marker(StaticHelper::UserDataPath() + QStringLiteral("/DevMode"));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-        InsertTemplateHelper::SetAuthorization([](const QUrl& url) {
-            return QByteArray("Bearer ") + (AuthenticationManager::SendsBearerTo(url) ? "test-token" : "");
-        });
-        InsertTemplateHelper::Initialize();
-    }
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServiceEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new TemplatesEnvironment(true));
 
 std::mutex callsMutex;
 std::vector<int16_t> calls;

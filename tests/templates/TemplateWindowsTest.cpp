@@ -3,6 +3,7 @@
 // end: what they show, what they send and what the host's handler hears.
 #include "FakeBackend.h"
 #include "TemplateLibrary.h"
+#include "TemplatesTestEnvironment.h"
 #include "TestSupport.h"
 #include "auth/AccessToken.h"
 #include "core/Logger.h"
@@ -39,28 +40,10 @@ namespace {
 
 FakeBackend& Backend()
 {
-    static auto* backend = new FakeBackend;
-    return *backend;
+    return TemplatesBackend();
 }
 
-class WindowsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        ASSERT_GT(Backend().start(), 0);
-        qputenv("ZUVO_SERVER_API_URL", QByteArray::fromStdString(Backend().baseUrl()));
-        qputenv("ZUVO_SEARCH_SERVER_URL", QByteArray::fromStdString(Backend().searchServerUrl()));
-        Logger::Init();
-        InsertTemplateHelper::SetAuthorization([](const QUrl& url) {
-            return QByteArray("Bearer ") + (AuthenticationManager::SendsBearerTo(url) ? "test-token" : "");
-        });
-        InsertTemplateHelper::Initialize();
-    }
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new TemplatesEnvironment(false));
 
 // What the host's handler heard: the text and the length.
 struct Heard {
