@@ -2,9 +2,10 @@
 // files into the folder given: the message box's info and warning icons, the
 // two loader pictures, the Harvey ball example, the stamp designs, the stamp
 // picker's icons (arrows, delete, tick, recycle bin, add, edit), the agenda
-// panel's and numbering styles' pictures and the translation window's swap
-// arrow. Run at build time; the install step copies the folder into the
-// program folder as "UIResources".
+// panel's and numbering styles' pictures, the translation window's swap
+// arrow and the outline's folder and document symbols. Run at build time;
+// the install step copies the folder into the program folder as
+// "UIResources".
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -372,6 +373,55 @@ void SheetPicture(QPainter& p, double s)
     }
 }
 
+// A folder: a tab on the back, the front a little lower (the outline's
+// folder rows); with a question mark for a folder that has no parent.
+void FolderSymbol(QPainter& p, double s, bool question)
+{
+    const QColor blue(74, 144, 226);
+    QPainterPath back;
+    back.moveTo(s * 0.08, s * 0.82);
+    back.lineTo(s * 0.08, s * 0.2);
+    back.lineTo(s * 0.38, s * 0.2);
+    back.lineTo(s * 0.46, s * 0.3);
+    back.lineTo(s * 0.92, s * 0.3);
+    back.lineTo(s * 0.92, s * 0.82);
+    back.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue.darker(115));
+    p.drawPath(back);
+    p.setBrush(blue);
+    p.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.46), s * 0.04, s * 0.04);
+    if (question) {
+        QFont font;
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(s * 0.38));
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.46), Qt::AlignCenter, QStringLiteral("?"));
+    }
+}
+
+// A page with a folded corner and lines of text (the outline's document
+// rows).
+void DocumentTextSymbol(QPainter& p, double s)
+{
+    const double left = s * 0.2, right = s * 0.8, top = s * 0.08, bottom = s * 0.92, fold = s * 0.18;
+    QPainterPath page;
+    page.moveTo(left, top);
+    page.lineTo(right - fold, top);
+    page.lineTo(right, top + fold);
+    page.lineTo(right, bottom);
+    page.lineTo(left, bottom);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(110, 110, 110), s * 0.05));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    for (int i = 0; i < 4; ++i) {
+        const double y = top + fold + s * 0.1 + i * s * 0.13;
+        p.drawLine(QPointF(left + s * 0.1, y), QPointF(right - s * 0.1, y));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -422,7 +472,11 @@ int main(int argc, char** argv)
         && Write(folder, QStringLiteral("Powerpoint Green40.png"), 80, DocumentGlyph(QStringLiteral("PPT"), QColor(30, 150, 60)))
         && Write(folder, QStringLiteral("Adobe Red40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(200, 40, 40)))
         && Write(folder, QStringLiteral("Adobe Green40.png"), 80, DocumentGlyph(QStringLiteral("PDF"), QColor(30, 150, 60)));
-    const bool outline = sharing && Write(folder, QStringLiteral("sheet_sample.png"), 50, SheetPicture);
+    const bool outline = sharing && Write(folder, QStringLiteral("sheet_sample.png"), 50, SheetPicture)
+        && Write(folder, QStringLiteral("folder.png"), 32, [](QPainter& p, double s) { FolderSymbol(p, s, false); })
+        && Write(folder, QStringLiteral("folder.badge.questionmark.png"), 32,
+                 [](QPainter& p, double s) { FolderSymbol(p, s, true); })
+        && Write(folder, QStringLiteral("doc.text.png"), 32, DocumentTextSymbol);
     bool designs = outline;
     for (int number = 1; number <= 6 && designs; ++number)
         designs = Write(folder, QStringLiteral("Stamp_%1_png.png").arg(number), 100, StampDesign(number));
