@@ -4,52 +4,16 @@
 #include "outline/AppModel.h"
 #include "outline/TreeNode.h"
 
+#include "CapturedOutput.h"
 #include "TestSupport.h"
 
-#include <QTemporaryFile>
-
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <unistd.h>
 
 using namespace zuvo;
 using namespace zuvo::test;
 using Ptr = TreeNode::Ptr;
 
 namespace {
-
-// Standard output while it lives, read back as bytes.
-class CapturedOutput {
-public:
-    CapturedOutput()
-    {
-        std::fflush(stdout);
-        file.open();
-        saved = dup(STDOUT_FILENO);
-        dup2(file.handle(), STDOUT_FILENO);
-    }
-    ~CapturedOutput() { restore(); }
-    QByteArray text()
-    {
-        restore();
-        file.seek(0);
-        return file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-        saved = -1;
-    }
-    QTemporaryFile file;
-    int saved = -1;
-};
 
 QStringList Names(const TreeNode::Children& children)
 {
