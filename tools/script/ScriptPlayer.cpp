@@ -427,17 +427,44 @@ QString Focused(const QWidget* widget)
     return widget->hasFocus() ? QStringLiteral(" (typing here)") : QString();
 }
 
+// A field a list or tree shows in one of its rows: told with its row.
+bool IsRowEditor(const QWidget* widget)
+{
+    const QWidget* viewport = widget->parentWidget();
+    const auto* view = viewport != nullptr ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view != nullptr && view->viewport() == viewport;
+}
+
+// The shown rows, in display order: a tree's rows indented under their
+// parents, each group marked open or closed, its closed groups' rows left
+// out. A row showing a field shows the field's text.
 void DescribeRows(QStringList& lines, QAbstractItemView* view)
 {
     QAbstractItemModel* model = view->model();
+    if (model == nullptr)
+        return;
+    auto* tree = qobject_cast<QTreeView*>(view);
     const QRect visible = view->viewport()->rect();
     int shown = 0;
     int rows = 0;
-    for (int row = 0; model != nullptr && row < model->rowCount(); ++row) {
-        if (RowHidden(view, row))
+    // Iterative: a tree may be deep.
+    std::vector<std::pair<QModelIndex, int>> stack;
+    const QModelIndex root = view->rootIndex();
+    for (int row = model->rowCount(root) - 1; row >= 0; --row)
+        stack.emplace_back(model->index(row, 0, root), 0);
+    while (!stack.empty()) {
+        const auto [index, depth] = stack.back();
+        stack.pop_back();
+        const bool hidden = tree != nullptr ? tree->isRowHidden(index.row(), index.parent()) : RowHidden(view, index.row());
+        if (hidden)
             continue;
         ++rows;
-        const QModelIndex index = model->index(row, 0);
+        const bool group = tree != nullptr && model->hasChildren(index);
+        const bool open = group && tree->isExpanded(index);
+        if (open) {
+            for (int row = model->rowCount(index) - 1; row >= 0; --row)
+                stack.emplace_back(model->index(row, 0, index), depth + 1);
+        }
         if (!view->visualRect(index).intersects(visible))
             continue;
         ++shown;
@@ -447,9 +474,14 @@ void DescribeRows(QStringList& lines, QAbstractItemView* view)
         QString tick;
         if (check.isValid())
             tick = check.toInt() == Qt::Checked ? QStringLiteral("[x] ") : check.toInt() == Qt::PartiallyChecked ? QStringLiteral("[-] ") : QStringLiteral("[ ] ");
-        lines << QStringLiteral("    %1 %2%3%4")
-                     .arg(highlighted ? QStringLiteral(">") : QStringLiteral(" "), tick, index.data().toString(),
-                          detail.isEmpty() ? QString() : QStringLiteral("   [%1]").arg(detail));
+        QString text = index.data().toString();
+        if (auto* field = qobject_cast<QLineEdit*>(view->indexWidget(index)); field != nullptr && field->isVisible())
+            text = QStringLiteral("field: \"%1\"%2").arg(field->text(), Focused(field));
+        if (group)
+            text += open ? QStringLiteral(" (open)") : QStringLiteral(" (closed)");
+        lines << QStringLiteral("    %1 %2%3%4%5")
+                     .arg(highlighted ? QStringLiteral(">") : QStringLiteral(" "), QString(depth * 2, QLatin1Char(' ')), tick,
+                          text, detail.isEmpty() ? QString() : QStringLiteral("   [%1]").arg(detail));
     }
     if (rows > shown)
         lines << QStringLiteral("      (%1 rows in all)").arg(rows);
@@ -485,8 +517,9 @@ QString DescribeWindows(const Stage& stage)
             } else if (auto* textField = qobject_cast<QTextEdit*>(child)) {
                 lines << QStringLiteral("    text: \"%1\"%2%3").arg(textField->toPlainText(), Focused(textField), Dimmed(textField));
             } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
-                // A spin box's or menu's own field is told with it.
-                if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || qobject_cast<QComboBox*>(field->parentWidget()))
+                // A spin box's, menu's or row's own field is told with it.
+                if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || qobject_cast<QComboBox*>(field->parentWidget())
+                    || IsRowEditor(field))
                     continue;
                 const QString name = field->accessibleName().isEmpty() ? QString() : field->accessibleName() + QStringLiteral(" ");
                 lines << QStringLiteral("    %1field: \"%2\"%3%4").arg(name, field->text(), Focused(field), Dimmed(field));

@@ -99,8 +99,9 @@ QList<QWidget*> Windows(const Stage& stage);
 // (focus marked), buttons, check boxes ([x]), radio buttons ((o)), toggles
 // ([on]), tabs (current in brackets), menus, numbers, sliders, dimmed
 // controls, the visible rows of its lists (the highlighted row marked with
-// ">", ticks shown) and whatever a custom control states in its "zuvoState"
-// property. Without windows: the stage's noWindowText().
+// ">", ticks shown; a tree's open rows indented under theirs, each group
+// "(open)" or "(closed)"; a row's field with its text) and whatever a custom
+// control states in its "zuvoState" property. Without windows: the stage's noWindowText().
 QString DescribeWindows(const Stage& stage);
 
 // Lets the program run for that long: queued calls, activation, repaints.
