@@ -424,6 +424,7 @@ void TreeUIViewContent::dropEvent(QDropEvent* event)
 
 TreeUIView::TreeUIView(QWidget* parent) : QWidget(parent), content(new ContentView(SampleTree(), this))
 {
+    setObjectName(QStringLiteral("TreeUIView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
