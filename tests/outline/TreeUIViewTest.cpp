@@ -213,6 +213,7 @@ TEST_F(TreeView, RenamingOneOfThreeLikeNamedNodesChangesOnlyThatOne)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("Child Node 1.1"));
     EXPECT_EQ(edit->placeholderText(), QStringLiteral("Enter name"));
+    EXPECT_EQ(edit->accessibleName(), QStringLiteral("Enter name"));
     EXPECT_TRUE(edit->hasFocus());
     TypeText(edit, QStringLiteral("Middle"));
     PressKey(edit, Qt::Key_Return);

@@ -208,7 +208,7 @@ QWidget* TreeUIViewNameDelegate::createEditor(QWidget* parent, const QStyleOptio
     auto* field = new QLineEdit(parent);
     field->setPlaceholderText(tr(Placeholder));
     field->setFrame(true);
-    field->setAccessibleName(index.data().toString());
+    field->setAccessibleName(tr(Placeholder));
     // The field takes the node's name as it comes into view, never later.
     field->setText(index.data().toString());
     field->setProperty(EditedRowProperty, QVariant::fromValue(QPersistentModelIndex(index)));
