@@ -8,7 +8,8 @@
 
 namespace zuvo::test {
 
-// Standard output while it lives, read back as bytes.
+// Standard output while it lives, read back as bytes: the outline's views
+// write their lines there.
 class CapturedOutput {
 public:
     CapturedOutput()

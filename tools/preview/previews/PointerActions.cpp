@@ -3,6 +3,8 @@
 // order the rows are shown):
 //
 //   double-click <row>               a double click in the middle of the row
+//   double-click <row> on its name   ... in the middle of the row's text, as
+//                                    the style sets it (after an icon)
 //   open <row> / close <row>         a click on the row's disclosure arrow
 //                                    (only when it is closed / open)
 //   select <row>[, <row>...]         a click on the first, Command-clicks on
@@ -13,6 +15,8 @@
 //                                    top edge ("before")
 //   drop-text <text> onto <row>      plain text from outside dropped on the
 //                                    middle of the row
+//   ... onto <row> at <y>            either drop <y> points (a fraction
+//                                    allowed) below the row's top instead
 //
 // A drag is delivered as the window system delivers one (enter, moves, drop
 // or leave to the view's viewport): Qt's own drag loop needs a real pointer.
@@ -29,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -172,9 +177,9 @@ public:
     }
 
     // A view that refuses the data sees no drop, as with a real pointer.
-    void drop(QAbstractItemView* view, QPoint at)
+    void drop(QAbstractItemView* view, QPointF at)
     {
-        moveTo(view, at);
+        moveTo(view, at.toPoint());
         if (over != view || !accepted)
             return;
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -199,6 +204,7 @@ struct DropSpec {
     QString source;
     bool before = false;
     QString target;
+    std::optional<double> y;
 };
 
 std::optional<DropSpec> ParseDrop(const QString& argument, bool allowBefore)
@@ -210,23 +216,46 @@ std::optional<DropSpec> ParseDrop(const QString& argument, bool allowBefore)
     const bool before = match.captured(2) == QLatin1String("before");
     if (before && !allowBefore)
         return std::nullopt;
-    return DropSpec{match.captured(1), before, match.captured(3)};
+    DropSpec spec{match.captured(1), before, match.captured(3), std::nullopt};
+    static const QRegularExpression at(QStringLiteral("^(.+) at (-?[0-9]+(?:\\.[0-9]+)?)$"));
+    if (const QRegularExpressionMatch where = at.match(spec.target); where.hasMatch() && !before) {
+        spec.target = where.captured(1);
+        spec.y = where.captured(2).toDouble();
+    }
+    return spec;
 }
 
-QPoint DropPoint(const QRect& rect, bool before)
+QPointF DropPoint(const QRect& rect, const DropSpec& spec)
 {
-    return before ? QPoint(rect.center().x(), rect.top()) : rect.center();
+    if (spec.y)
+        return QPointF(rect.center().x(), rect.top() + *spec.y);
+    return spec.before ? QPointF(rect.center().x(), rect.top()) : QPointF(rect.center());
+}
+
+// The middle of the text a row shows, where the view's style sets it: in
+// from the left by the style's text margin, and after the row's icon.
+QPoint NamePoint(const QAbstractItemView* view, const QModelIndex& index, const QRect& rect)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int left = rect.left() + margin;
+    if (index.data(Qt::DecorationRole).isValid())
+        left += view->iconSize().width() + 2 * margin;
+    const int width = view->fontMetrics().horizontalAdvance(index.data().toString());
+    return QPoint(std::min(left + width / 2, rect.right()), rect.center().y());
 }
 
 } // namespace
 
 ZUVO_PREVIEW_ACTION("double-click")
 {
-    const auto row = FindRow(argument.trimmed());
+    static const QRegularExpression onName(QStringLiteral("^(.+) on its name$"));
+    const QRegularExpressionMatch named = onName.match(argument.trimmed());
+    const auto row = FindRow(named.hasMatch() ? named.captured(1) : argument.trimmed());
     if (!row)
         return false;
     QAbstractItemView* view = row->view;
-    const QPoint at = ShownRect(*row).center();
+    const QRect rect = ShownRect(*row);
+    const QPoint at = named.hasMatch() ? NamePoint(view, row->index, rect) : rect.center();
     view->setFocus(Qt::MouseFocusReason);
     // What the window system delivers for a double click.
     PostMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
@@ -280,7 +309,7 @@ ZUVO_PREVIEW_ACTION("drag")
     const QPoint from = ShownRect(*source).center();
     DragDelivery drag(std::move(data));
     drag.moveTo(source->view, from);
-    drag.drop(target->view, DropPoint(ShownRect(*target), spec->before));
+    drag.drop(target->view, DropPoint(ShownRect(*target), *spec));
     return true;
 }
 
@@ -295,6 +324,6 @@ ZUVO_PREVIEW_ACTION("drop-text")
     auto data = std::make_unique<QMimeData>();
     data->setText(spec->source);
     DragDelivery drag(std::move(data));
-    drag.drop(target->view, DropPoint(ShownRect(*target), false));
+    drag.drop(target->view, DropPoint(ShownRect(*target), *spec));
     return true;
 }

@@ -1,0 +1,278 @@
+// The stand-alone tree view's node and drop rule, without windows: the
+// receiving group's node moves to trunc(y / 5) held within the top-level
+// list, the lines each drop writes (byte for byte), and the y text.
+#include "outline/TreeUIViewModel.h"
+
+#include "CapturedOutput.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace zuvo;
+using namespace zuvo::test;
+using Model = TreeUIViewModel;
+using NodePtr = Model::NodePtr;
+using NodeList = Model::NodeList;
+
+namespace {
+
+QStringList Names(const NodeList& nodes)
+{
+    QStringList names;
+    for (const NodePtr& node : nodes)
+        names << node->name();
+    return names;
+}
+
+// The top-level list a view would own, with a count of the assignments made
+// through its binding.
+struct OwnedList {
+    NodeList nodes;
+    int assignments = 0;
+
+    Model::Binding binding()
+    {
+        return {[this]() -> const NodeList& { return nodes; },
+                [this](NodeList value) {
+                    ++assignments;
+                    nodes = std::move(value);
+                }};
+    }
+};
+
+NodePtr Find(const NodeList& nodes, const QString& name)
+{
+    for (const NodePtr& node : nodes) {
+        if (node->name() == name)
+            return node;
+        if (node->children()) {
+            if (NodePtr found = Find(*node->children(), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+struct DropCase {
+    const char* name;
+    const char* group;
+    double y;
+    QByteArray lines;
+    QStringList order;
+    int assignments;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SampleDrop : public ::testing::TestWithParam<DropCase> { };
+
+TEST_P(SampleDrop, WritesItsLinesAndMovesTheReceivingTopLevelNode)
+{
+    const DropCase& c = GetParam();
+    OwnedList list{Model::SampleTree()};
+    const NodePtr group = Find(list.nodes, QString::fromLatin1(c.group));
+    ASSERT_TRUE(group);
+    Model::DragDropDelegate delegate(group, list.binding());
+    CapturedOutput output;
+    EXPECT_TRUE(delegate.performDrop(c.y));
+    EXPECT_EQ(output.text(), c.lines);
+    EXPECT_EQ(Names(list.nodes), c.order);
+    EXPECT_EQ(list.assignments, c.assignments);
+}
+
+const QStringList Unchanged{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")};
+const QStringList Swapped{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleDrop,
+    ::testing::Values(
+        DropCase{"SecondRootNearItsTopGoesToTheFront", "Root Node 2", 3,
+                 "Root Node 2\nDrop location: 3.0, To index: 0\n", Swapped, 1},
+        DropCase{"SecondRootFarDownIsHeldToTheLastPlace", "Root Node 2", 40,
+                 "Root Node 2\nDrop location: 40.0, To index: 1\n", Unchanged, 1},
+        DropCase{"FirstRootWithinItsTopFivePointsStays", "Root Node 1", 4.99,
+                 "Root Node 1\nDrop location: 4.99, To index: 0\n", Unchanged, 1},
+        DropCase{"FirstRootFivePointsDownGoesBehind", "Root Node 1", 5,
+                 "Root Node 1\nDrop location: 5.0, To index: 1\n", Swapped, 1},
+        DropCase{"AboveTheTopIsHeldToTheFront", "Root Node 2", -12.5,
+                 "Root Node 2\nDrop location: -12.5, To index: 0\n", Swapped, 1},
+        DropCase{"AChildWritesBothLinesAndMovesNothing", "Child Node 2.1", 3,
+                 "Child Node 2.1\nDrop location: 3.0, To index: 0\n", Unchanged, 0},
+        DropCase{"AGrandchildFarDownMovesNothing", "Grandchild Node 1.1.2", 12.5,
+                 "Grandchild Node 1.1.2\nDrop location: 12.5, To index: 1\n", Unchanged, 0}));
+
+TEST(TreeUIViewDrop, OnlyTheReceivingNodeMovesAndKeepsItsIdentity)
+{
+    OwnedList list{{Model::MakeNode(QStringLiteral("A")), Model::MakeNode(QStringLiteral("B")),
+                    Model::MakeNode(QStringLiteral("C"), NodeList{})}};
+    const NodeList before = list.nodes;
+    {
+        CapturedOutput quiet;
+        Model::DragDropDelegate(list.nodes[2], list.binding()).performDrop(0.1);
+    }
+    EXPECT_EQ(Names(list.nodes), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    // The very objects, not copies: rows keep showing the same nodes.
+    EXPECT_EQ(list.nodes[0], before[2]);
+    EXPECT_EQ(list.nodes[1], before[0]);
+    {
+        CapturedOutput quiet;
+        Model::DragDropDelegate(list.nodes[0], list.binding()).performDrop(7);
+    }
+    EXPECT_EQ(Names(list.nodes), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    ASSERT_TRUE(list.nodes[1]->children().has_value());
+}
+
+TEST(TreeUIViewDrop, ANodeOutsideTheListChangesNothingAndStillCountsAsHandled)
+{
+    OwnedList list{Model::SampleTree()};
+    Model::DragDropDelegate delegate(Model::MakeNode(QStringLiteral("Stray")), list.binding());
+    CapturedOutput output;
+    EXPECT_TRUE(delegate.performDrop(0));
+    EXPECT_EQ(output.text(), QByteArray("Stray\nDrop location: 0.0, To index: 0\n"));
+    EXPECT_EQ(list.assignments, 0);
+    EXPECT_EQ(Names(list.nodes), Unchanged);
+}
+
+TEST(TreeUIViewDrop, AnEmptyListGivesIndexMinusOneAndNoMove)
+{
+    OwnedList list;
+    Model::DragDropDelegate delegate(Model::MakeNode(QStringLiteral("Lone")), list.binding());
+    CapturedOutput output;
+    EXPECT_TRUE(delegate.performDrop(20));
+    EXPECT_EQ(output.text(), QByteArray("Lone\nDrop location: 20.0, To index: -1\n"));
+    EXPECT_EQ(list.assignments, 0);
+}
+
+struct IndexCase {
+    double y;
+    std::size_t count;
+    int index;
+};
+
+void PrintTo(const IndexCase& c, std::ostream* os)
+{
+    *os << "y " << c.y << " of " << c.count;
+}
+
+class DropIndex : public ::testing::TestWithParam<IndexCase> { };
+
+TEST_P(DropIndex, TruncatesAFifthAndHoldsItInTheList)
+{
+    EXPECT_EQ(Model::DropIndex(GetParam().y, GetParam().count), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DropIndex,
+    ::testing::Values(IndexCase{0, 4, 0}, IndexCase{4.999, 4, 0}, IndexCase{5, 4, 1}, IndexCase{14.9, 4, 2},
+                      IndexCase{15, 4, 3}, IndexCase{16, 4, 3}, IndexCase{1000, 4, 3}, IndexCase{-0.5, 4, 0},
+                      IndexCase{-4.999, 4, 0}, IndexCase{-5, 4, 0}, IndexCase{1e300, 4, 3}, IndexCase{-1e300, 4, 0},
+                      IndexCase{std::numeric_limits<double>::infinity(), 4, 3},
+                      IndexCase{std::numeric_limits<double>::quiet_NaN(), 4, 0}, IndexCase{3, 1, 0},
+                      IndexCase{3, 0, -1}));
+
+struct TextCase {
+    double y;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class FormatY : public ::testing::TestWithParam<TextCase> { };
+
+TEST_P(FormatY, IsTheShortestTextThatReadsBack)
+{
+    const QString text = Model::FormatY(GetParam().y);
+    EXPECT_EQ(text, QString::fromLatin1(GetParam().text));
+    if (std::isfinite(GetParam().y)) {
+        EXPECT_EQ(text.toDouble(), GetParam().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatY,
+                         ::testing::Values(TextCase{3, "3.0"}, TextCase{12.5, "12.5"}, TextCase{0.1, "0.1"},
+                                           TextCase{0, "0.0"}, TextCase{-2, "-2.0"}, TextCase{100000, "100000.0"},
+                                           TextCase{0.1 + 0.2, "0.30000000000000004"},
+                                           TextCase{123.456, "123.456"}, TextCase{0.0001, "0.0001"},
+                                           TextCase{0.00001, "1e-05"}, TextCase{1e16, "1e+16"},
+                                           TextCase{9007199254740992.0 / 2, "4503599627370496.0"}));
+
+TEST(TreeUIViewDrop, TheLocationLineJoinsTheYTextAndTheIndex)
+{
+    EXPECT_EQ(Model::DropLocationLine(12.5, 2), QStringLiteral("Drop location: 12.5, To index: 2"));
+    EXPECT_EQ(Model::DropLocationLine(7, -1), QStringLiteral("Drop location: 7.0, To index: -1"));
+}
+
+TEST(TreeUIViewNode, NodesOfOneNameAndChildrenAreNotEqual)
+{
+    const NodePtr a = Model::MakeNode(QStringLiteral("Same"), NodeList{});
+    const NodePtr b = Model::MakeNode(QStringLiteral("Same"), NodeList{});
+    EXPECT_FALSE(*a == *b);
+    EXPECT_NE(a->id(), b->id());
+    EXPECT_TRUE(*a == *a);
+    // Renamed, a node is still itself.
+    const QUuid id = a->id();
+    a->setName(QStringLiteral("Other"));
+    EXPECT_EQ(a->id(), id);
+}
+
+TEST(TreeUIViewNode, AnnouncesEachChangeBeforeItIsStoredAndAfter)
+{
+    const NodePtr node = Model::MakeNode(QStringLiteral("Old"));
+    QStringList heard;
+    QObject::connect(node.get(), &Model::TreeNode::willChange, [&] {
+        heard << QStringLiteral("will: %1 %2").arg(node->name()).arg(node->children().has_value());
+    });
+    QObject::connect(node.get(), &Model::TreeNode::nameChanged, [&] { heard << QStringLiteral("name: %1").arg(node->name()); });
+    QObject::connect(node.get(), &Model::TreeNode::childrenChanged,
+                     [&] { heard << QStringLiteral("children: %1").arg(node->children().has_value()); });
+    node->setName(QStringLiteral("New"));
+    node->setChildren(NodeList{});
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("will: Old 0"), QStringLiteral("name: New"),
+                                  QStringLiteral("will: New 0"), QStringLiteral("children: 1")}));
+}
+
+TEST(TreeUIViewNode, TheSampleHasTwoRootsAndAThreeDeepChainOfDistinctNodes)
+{
+    const NodeList sample = Model::SampleTree();
+    ASSERT_EQ(Names(sample), Unchanged);
+    const NodePtr& first = sample[0];
+    ASSERT_TRUE(first->children());
+    ASSERT_EQ(Names(*first->children()), (QStringList{QStringLiteral("Child Node 1.1"), QStringLiteral("Child Node 1.2")}));
+    EXPECT_FALSE((*first->children())[1]->children().has_value());
+    // Each "Child Node 1.1" holds a leaf "Grandchild Node 1.1.1" and the next
+    // one; the last holds two leaves.
+    std::vector<QUuid> ids;
+    NodePtr chain = (*first->children())[0];
+    for (int depth = 0; depth < 3; ++depth) {
+        ASSERT_EQ(chain->name(), QStringLiteral("Child Node 1.1"));
+        ids.push_back(chain->id());
+        ASSERT_TRUE(chain->children());
+        ASSERT_EQ(chain->children()->size(), 2U);
+        const NodePtr& grandchild = (*chain->children())[0];
+        EXPECT_EQ(grandchild->name(), QStringLiteral("Grandchild Node 1.1.1"));
+        EXPECT_FALSE(grandchild->children().has_value());
+        ids.push_back(grandchild->id());
+        if (depth < 2)
+            chain = (*chain->children())[1];
+    }
+    const NodePtr& last = (*chain->children())[1];
+    EXPECT_EQ(last->name(), QStringLiteral("Grandchild Node 1.1.2"));
+    EXPECT_FALSE(last->children().has_value());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+    ASSERT_TRUE(sample[1]->children());
+    EXPECT_EQ(Names(*sample[1]->children()), (QStringList{QStringLiteral("Child Node 2.1"), QStringLiteral("Child Node 2.2")}));
+    // A fresh sample is made of fresh nodes.
+    EXPECT_NE(Model::SampleTree()[0]->id(), first->id());
+}
+
+} // namespace
