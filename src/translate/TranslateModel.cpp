@@ -182,7 +182,10 @@ bool TranslateModel::TranslateInVBA(const QString& newPath, const Ui& ui)
             ui.queueConnectionAlert();
         return false;
     }
-    const auto [flip, reposition] = GetFlippingAndRespositioningSettings();
+    // Named, not a structured binding: the lambda below captures them.
+    const auto settings = GetFlippingAndRespositioningSettings();
+    const ApplyOnTypes flip = settings.first;
+    const ApplyOnTypes reposition = settings.second;
     const QString path = QFileInfo(newPath).absoluteFilePath();
     const QString source = fromLanguage.code;
     const QString target = toLanguage.code;

@@ -216,7 +216,7 @@ TEST_F(ColorWindows, AModalParentLetsThePaletteBeClicked)
                                                 QColor(0, 0, 0));
                   // content by value: this action has returned when that one runs.
                   WhenReady([] { return FindWindow(PaletteTitle) != nullptr; },
-                            [this, content] {
+                            [content] {
                                 auto* palette = FindWindow(PaletteTitle)->findChild<ColorPaletteView*>();
                                 Click(palette->standardSwatches()[3]);
                                 content->window()->close();

@@ -90,7 +90,7 @@ protected:
     void RunPanel(std::function<void(QWidget*)> action, const EditColorsColorStruct* colors = nullptr,
                   int32_t count = 0)
     {
-        WhenWindowShown(QStringLiteral("Agenda"), [this, action](QWidget* panel) {
+        WhenWindowShown(QStringLiteral("Agenda"), [action](QWidget* panel) {
             events.push_back("panel");
             action(panel);
         });

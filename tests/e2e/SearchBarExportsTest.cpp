@@ -244,10 +244,10 @@ TEST(SearchBarWindow, ShowAndHideOpenAndCloseTheBar)
     EXPECT_EQ(rows.mid(0, 2), (QStringList{"Align Matrix", "Align Central"}));
     // A command that names no picture has the default one when the program
     // folder holds it.
-    QAbstractItemView* view = ShownList(bar);
     const int slide = static_cast<int>(rows.indexOf(QStringLiteral("New Slide")));
     ASSERT_GE(slide, 0);
 #if ZUVO_PROGRAM_FOLDER_INSTALLED
+    QAbstractItemView* view = ShownList(bar);
     EXPECT_TRUE(view->model()->index(slide, 0).data(Qt::DecorationRole).isValid());
 #endif
     EXPECT_TRUE(PumpUntil([bar] { return QGuiApplication::focusWindow() == bar->windowHandle(); }));

@@ -29,7 +29,6 @@ namespace {
 const QColor DarkGreen(0, 128, 0);
 const QColor PlatformRed(255, 0, 0);
 const QColor PlatformGreen(0, 255, 0);
-const QColor ZuvoColorPrimary(70, 180, 131);
 
 QString Symbol(const QString& imageName)
 {
