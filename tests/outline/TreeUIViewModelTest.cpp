@@ -19,7 +19,7 @@ using NodeList = Model::NodeList;
 
 namespace {
 
-QStringList Names(const NodeList& nodes)
+QStringList TreeUINames(const NodeList& nodes)
 {
     QStringList names;
     for (const NodePtr& node : nodes)
@@ -29,7 +29,7 @@ QStringList Names(const NodeList& nodes)
 
 // The top-level list a view would own, with a count of the assignments made
 // through its binding.
-struct OwnedList {
+struct OwnedTopLevel {
     NodeList nodes;
     int assignments = 0;
 
@@ -43,20 +43,20 @@ struct OwnedList {
     }
 };
 
-NodePtr Find(const NodeList& nodes, const QString& name)
+NodePtr FindByName(const NodeList& nodes, const QString& name)
 {
     for (const NodePtr& node : nodes) {
         if (node->name() == name)
             return node;
         if (node->children()) {
-            if (NodePtr found = Find(*node->children(), name))
+            if (NodePtr found = FindByName(*node->children(), name))
                 return found;
         }
     }
     return nullptr;
 }
 
-struct DropCase {
+struct SampleDropCase {
     const char* name;
     const char* group;
     double y;
@@ -65,58 +65,58 @@ struct DropCase {
     int assignments;
 };
 
-void PrintTo(const DropCase& c, std::ostream* os)
+void PrintTo(const SampleDropCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class SampleDrop : public ::testing::TestWithParam<DropCase> { };
+class SampleDrop : public ::testing::TestWithParam<SampleDropCase> { };
 
 TEST_P(SampleDrop, WritesItsLinesAndMovesTheReceivingTopLevelNode)
 {
-    const DropCase& c = GetParam();
-    OwnedList list{Model::SampleTree()};
-    const NodePtr group = Find(list.nodes, QString::fromLatin1(c.group));
+    const SampleDropCase& c = GetParam();
+    OwnedTopLevel list{Model::SampleTree()};
+    const NodePtr group = FindByName(list.nodes, QString::fromLatin1(c.group));
     ASSERT_TRUE(group);
     Model::DragDropDelegate delegate(group, list.binding());
     CapturedOutput output;
     EXPECT_TRUE(delegate.performDrop(c.y));
     EXPECT_EQ(output.text(), c.lines);
-    EXPECT_EQ(Names(list.nodes), c.order);
+    EXPECT_EQ(TreeUINames(list.nodes), c.order);
     EXPECT_EQ(list.assignments, c.assignments);
 }
 
-const QStringList Unchanged{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")};
-const QStringList Swapped{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")};
+const QStringList SampleOrder{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")};
+const QStringList SwappedOrder{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleDrop,
     ::testing::Values(
-        DropCase{"SecondRootNearItsTopGoesToTheFront", "Root Node 2", 3,
-                 "Root Node 2\nDrop location: 3.0, To index: 0\n", Swapped, 1},
-        DropCase{"SecondRootFarDownIsHeldToTheLastPlace", "Root Node 2", 40,
-                 "Root Node 2\nDrop location: 40.0, To index: 1\n", Unchanged, 1},
-        DropCase{"FirstRootWithinItsTopFivePointsStays", "Root Node 1", 4.99,
-                 "Root Node 1\nDrop location: 4.99, To index: 0\n", Unchanged, 1},
-        DropCase{"FirstRootFivePointsDownGoesBehind", "Root Node 1", 5,
-                 "Root Node 1\nDrop location: 5.0, To index: 1\n", Swapped, 1},
-        DropCase{"AboveTheTopIsHeldToTheFront", "Root Node 2", -12.5,
-                 "Root Node 2\nDrop location: -12.5, To index: 0\n", Swapped, 1},
-        DropCase{"AChildWritesBothLinesAndMovesNothing", "Child Node 2.1", 3,
-                 "Child Node 2.1\nDrop location: 3.0, To index: 0\n", Unchanged, 0},
-        DropCase{"AGrandchildFarDownMovesNothing", "Grandchild Node 1.1.2", 12.5,
-                 "Grandchild Node 1.1.2\nDrop location: 12.5, To index: 1\n", Unchanged, 0}));
+        SampleDropCase{"SecondRootNearItsTopGoesToTheFront", "Root Node 2", 3,
+                 "Root Node 2\nDrop location: 3.0, To index: 0\n", SwappedOrder, 1},
+        SampleDropCase{"SecondRootFarDownIsHeldToTheLastPlace", "Root Node 2", 40,
+                 "Root Node 2\nDrop location: 40.0, To index: 1\n", SampleOrder, 1},
+        SampleDropCase{"FirstRootWithinItsTopFivePointsStays", "Root Node 1", 4.99,
+                 "Root Node 1\nDrop location: 4.99, To index: 0\n", SampleOrder, 1},
+        SampleDropCase{"FirstRootFivePointsDownGoesBehind", "Root Node 1", 5,
+                 "Root Node 1\nDrop location: 5.0, To index: 1\n", SwappedOrder, 1},
+        SampleDropCase{"AboveTheTopIsHeldToTheFront", "Root Node 2", -12.5,
+                 "Root Node 2\nDrop location: -12.5, To index: 0\n", SwappedOrder, 1},
+        SampleDropCase{"AChildWritesBothLinesAndMovesNothing", "Child Node 2.1", 3,
+                 "Child Node 2.1\nDrop location: 3.0, To index: 0\n", SampleOrder, 0},
+        SampleDropCase{"AGrandchildFarDownMovesNothing", "Grandchild Node 1.1.2", 12.5,
+                 "Grandchild Node 1.1.2\nDrop location: 12.5, To index: 1\n", SampleOrder, 0}));
 
 TEST(TreeUIViewDrop, OnlyTheReceivingNodeMovesAndKeepsItsIdentity)
 {
-    OwnedList list{{Model::MakeNode(QStringLiteral("A")), Model::MakeNode(QStringLiteral("B")),
+    OwnedTopLevel list{{Model::MakeNode(QStringLiteral("A")), Model::MakeNode(QStringLiteral("B")),
                     Model::MakeNode(QStringLiteral("C"), NodeList{})}};
     const NodeList before = list.nodes;
     {
         CapturedOutput quiet;
         Model::DragDropDelegate(list.nodes[2], list.binding()).performDrop(0.1);
     }
-    EXPECT_EQ(Names(list.nodes), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(TreeUINames(list.nodes), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
     // The very objects, not copies: rows keep showing the same nodes.
     EXPECT_EQ(list.nodes[0], before[2]);
     EXPECT_EQ(list.nodes[1], before[0]);
@@ -124,24 +124,24 @@ TEST(TreeUIViewDrop, OnlyTheReceivingNodeMovesAndKeepsItsIdentity)
         CapturedOutput quiet;
         Model::DragDropDelegate(list.nodes[0], list.binding()).performDrop(7);
     }
-    EXPECT_EQ(Names(list.nodes), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    EXPECT_EQ(TreeUINames(list.nodes), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
     ASSERT_TRUE(list.nodes[1]->children().has_value());
 }
 
 TEST(TreeUIViewDrop, ANodeOutsideTheListChangesNothingAndStillCountsAsHandled)
 {
-    OwnedList list{Model::SampleTree()};
+    OwnedTopLevel list{Model::SampleTree()};
     Model::DragDropDelegate delegate(Model::MakeNode(QStringLiteral("Stray")), list.binding());
     CapturedOutput output;
     EXPECT_TRUE(delegate.performDrop(0));
     EXPECT_EQ(output.text(), QByteArray("Stray\nDrop location: 0.0, To index: 0\n"));
     EXPECT_EQ(list.assignments, 0);
-    EXPECT_EQ(Names(list.nodes), Unchanged);
+    EXPECT_EQ(TreeUINames(list.nodes), SampleOrder);
 }
 
 TEST(TreeUIViewDrop, AnEmptyListGivesIndexMinusOneAndNoMove)
 {
-    OwnedList list;
+    OwnedTopLevel list;
     Model::DragDropDelegate delegate(Model::MakeNode(QStringLiteral("Lone")), list.binding());
     CapturedOutput output;
     EXPECT_TRUE(delegate.performDrop(20));
@@ -149,18 +149,18 @@ TEST(TreeUIViewDrop, AnEmptyListGivesIndexMinusOneAndNoMove)
     EXPECT_EQ(list.assignments, 0);
 }
 
-struct IndexCase {
+struct DropIndexCase {
     double y;
     std::size_t count;
     int index;
 };
 
-void PrintTo(const IndexCase& c, std::ostream* os)
+void PrintTo(const DropIndexCase& c, std::ostream* os)
 {
     *os << "y " << c.y << " of " << c.count;
 }
 
-class DropIndex : public ::testing::TestWithParam<IndexCase> { };
+class DropIndex : public ::testing::TestWithParam<DropIndexCase> { };
 
 TEST_P(DropIndex, TruncatesAFifthAndHoldsItInTheList)
 {
@@ -169,24 +169,24 @@ TEST_P(DropIndex, TruncatesAFifthAndHoldsItInTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DropIndex,
-    ::testing::Values(IndexCase{0, 4, 0}, IndexCase{4.999, 4, 0}, IndexCase{5, 4, 1}, IndexCase{14.9, 4, 2},
-                      IndexCase{15, 4, 3}, IndexCase{16, 4, 3}, IndexCase{1000, 4, 3}, IndexCase{-0.5, 4, 0},
-                      IndexCase{-4.999, 4, 0}, IndexCase{-5, 4, 0}, IndexCase{1e300, 4, 3}, IndexCase{-1e300, 4, 0},
-                      IndexCase{std::numeric_limits<double>::infinity(), 4, 3},
-                      IndexCase{std::numeric_limits<double>::quiet_NaN(), 4, 0}, IndexCase{3, 1, 0},
-                      IndexCase{3, 0, -1}));
+    ::testing::Values(DropIndexCase{0, 4, 0}, DropIndexCase{4.999, 4, 0}, DropIndexCase{5, 4, 1}, DropIndexCase{14.9, 4, 2},
+                      DropIndexCase{15, 4, 3}, DropIndexCase{16, 4, 3}, DropIndexCase{1000, 4, 3}, DropIndexCase{-0.5, 4, 0},
+                      DropIndexCase{-4.999, 4, 0}, DropIndexCase{-5, 4, 0}, DropIndexCase{1e300, 4, 3}, DropIndexCase{-1e300, 4, 0},
+                      DropIndexCase{std::numeric_limits<double>::infinity(), 4, 3},
+                      DropIndexCase{std::numeric_limits<double>::quiet_NaN(), 4, 0}, DropIndexCase{3, 1, 0},
+                      DropIndexCase{3, 0, -1}));
 
-struct TextCase {
+struct YTextCase {
     double y;
     const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os)
+void PrintTo(const YTextCase& c, std::ostream* os)
 {
     *os << c.text;
 }
 
-class FormatY : public ::testing::TestWithParam<TextCase> { };
+class FormatY : public ::testing::TestWithParam<YTextCase> { };
 
 TEST_P(FormatY, IsTheShortestTextThatReadsBack)
 {
@@ -198,12 +198,12 @@ TEST_P(FormatY, IsTheShortestTextThatReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatY,
-                         ::testing::Values(TextCase{3, "3.0"}, TextCase{12.5, "12.5"}, TextCase{0.1, "0.1"},
-                                           TextCase{0, "0.0"}, TextCase{-2, "-2.0"}, TextCase{100000, "100000.0"},
-                                           TextCase{0.1 + 0.2, "0.30000000000000004"},
-                                           TextCase{123.456, "123.456"}, TextCase{0.0001, "0.0001"},
-                                           TextCase{0.00001, "1e-05"}, TextCase{1e16, "1e+16"},
-                                           TextCase{9007199254740992.0 / 2, "4503599627370496.0"}));
+                         ::testing::Values(YTextCase{3, "3.0"}, YTextCase{12.5, "12.5"}, YTextCase{0.1, "0.1"},
+                                           YTextCase{0, "0.0"}, YTextCase{-2, "-2.0"}, YTextCase{100000, "100000.0"},
+                                           YTextCase{0.1 + 0.2, "0.30000000000000004"},
+                                           YTextCase{123.456, "123.456"}, YTextCase{0.0001, "0.0001"},
+                                           YTextCase{0.00001, "1e-05"}, YTextCase{1e16, "1e+16"},
+                                           YTextCase{9007199254740992.0 / 2, "4503599627370496.0"}));
 
 TEST(TreeUIViewDrop, TheLocationLineJoinsTheYTextAndTheIndex)
 {
@@ -243,10 +243,10 @@ TEST(TreeUIViewNode, AnnouncesEachChangeBeforeItIsStoredAndAfter)
 TEST(TreeUIViewNode, TheSampleHasTwoRootsAndAThreeDeepChainOfDistinctNodes)
 {
     const NodeList sample = Model::SampleTree();
-    ASSERT_EQ(Names(sample), Unchanged);
+    ASSERT_EQ(TreeUINames(sample), SampleOrder);
     const NodePtr& first = sample[0];
     ASSERT_TRUE(first->children());
-    ASSERT_EQ(Names(*first->children()), (QStringList{QStringLiteral("Child Node 1.1"), QStringLiteral("Child Node 1.2")}));
+    ASSERT_EQ(TreeUINames(*first->children()), (QStringList{QStringLiteral("Child Node 1.1"), QStringLiteral("Child Node 1.2")}));
     EXPECT_FALSE((*first->children())[1]->children().has_value());
     // Each "Child Node 1.1" holds a leaf "Grandchild Node 1.1.1" and the next
     // one; the last holds two leaves.
@@ -270,7 +270,7 @@ TEST(TreeUIViewNode, TheSampleHasTwoRootsAndAThreeDeepChainOfDistinctNodes)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
     ASSERT_TRUE(sample[1]->children());
-    EXPECT_EQ(Names(*sample[1]->children()), (QStringList{QStringLiteral("Child Node 2.1"), QStringLiteral("Child Node 2.2")}));
+    EXPECT_EQ(TreeUINames(*sample[1]->children()), (QStringList{QStringLiteral("Child Node 2.1"), QStringLiteral("Child Node 2.2")}));
     // A fresh sample is made of fresh nodes.
     EXPECT_NE(Model::SampleTree()[0]->id(), first->id());
 }

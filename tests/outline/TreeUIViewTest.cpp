@@ -21,7 +21,7 @@ using NodeList = TreeUIViewModel::NodeList;
 
 namespace {
 
-QStringList Names(const NodeList& nodes)
+QStringList TreeNames(const NodeList& nodes)
 {
     QStringList names;
     for (const auto& node : nodes)
@@ -30,18 +30,18 @@ QStringList Names(const NodeList& nodes)
 }
 
 // Every row in display order, inner rows after their group's own.
-QModelIndexList AllRows(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
+QModelIndexList TreeRows(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
 {
     QModelIndexList rows;
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         rows << index;
-        rows << AllRows(model, index);
+        rows << TreeRows(model, index);
     }
     return rows;
 }
 
-class TreeView : public ::testing::Test {
+class StandAloneTree : public ::testing::Test {
 protected:
     void SetUp() override { show(new TreeUIView); }
 
@@ -60,7 +60,7 @@ protected:
     // The nth (from 0) row showing that name.
     QModelIndex row(const QString& name, int nth = 0) const
     {
-        for (const QModelIndex& index : AllRows(*content->model())) {
+        for (const QModelIndex& index : TreeRows(*content->model())) {
             if (index.data().toString() == name && nth-- == 0)
                 return index;
         }
@@ -110,7 +110,7 @@ protected:
     TreeUIViewContent* content = nullptr;
 };
 
-struct DropCase {
+struct TreeDropCase {
     const char* name;
     const char* group;
     double y;
@@ -118,16 +118,16 @@ struct DropCase {
     bool swapped;
 };
 
-void PrintTo(const DropCase& c, std::ostream* os)
+void PrintTo(const TreeDropCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class TreeViewDrop : public TreeView, public ::testing::WithParamInterface<DropCase> { };
+class StandAloneTreeDrop : public StandAloneTree, public ::testing::WithParamInterface<TreeDropCase> { };
 
-TEST_P(TreeViewDrop, GoesToTheRowUnderThePointerMeasuredFromItsTop)
+TEST_P(StandAloneTreeDrop, GoesToTheRowUnderThePointerMeasuredFromItsTop)
 {
-    const DropCase& c = GetParam();
+    const TreeDropCase& c = GetParam();
     ASSERT_GT(content->visualRect(row(QStringLiteral("Root Node 1"))).height(), 13) << "rows too low for the table";
     // A leaf the user opened stays open through a move.
     const QModelIndex leaf = row(QStringLiteral("Child Node 2.2"));
@@ -135,7 +135,7 @@ TEST_P(TreeViewDrop, GoesToTheRowUnderThePointerMeasuredFromItsTop)
     CapturedOutput output;
     EXPECT_TRUE(dropText(QStringLiteral("anything at all"), row(QString::fromLatin1(c.group)), c.y));
     EXPECT_EQ(output.text(), c.lines);
-    EXPECT_EQ(Names(content->treeData()), c.swapped ? (QStringList{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")})
+    EXPECT_EQ(TreeNames(content->treeData()), c.swapped ? (QStringList{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")})
                                                      : (QStringList{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")}));
     // The rows follow the list, and keep their open states.
     EXPECT_EQ(content->model()->index(0, 0).data().toString(), content->treeData()[0]->name());
@@ -146,18 +146,18 @@ TEST_P(TreeViewDrop, GoesToTheRowUnderThePointerMeasuredFromItsTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TreeViewDrop,
+    Cases, StandAloneTreeDrop,
     ::testing::Values(
-        DropCase{"SecondRootThreePointsDownGoesFirst", "Root Node 2", 3, "Root Node 2\nDrop location: 3.0, To index: 0\n", true},
-        DropCase{"SecondRootLowerStays", "Root Node 2", 12.5, "Root Node 2\nDrop location: 12.5, To index: 1\n", false},
-        DropCase{"FirstRootNearItsTopStays", "Root Node 1", 0.1, "Root Node 1\nDrop location: 0.1, To index: 0\n", false},
-        DropCase{"FirstRootFivePointsDownGoesBehind", "Root Node 1", 5, "Root Node 1\nDrop location: 5.0, To index: 1\n", true},
-        DropCase{"AChildWritesBothLinesAndMovesNothing", "Child Node 2.1", 3,
+        TreeDropCase{"SecondRootThreePointsDownGoesFirst", "Root Node 2", 3, "Root Node 2\nDrop location: 3.0, To index: 0\n", true},
+        TreeDropCase{"SecondRootLowerStays", "Root Node 2", 12.5, "Root Node 2\nDrop location: 12.5, To index: 1\n", false},
+        TreeDropCase{"FirstRootNearItsTopStays", "Root Node 1", 0.1, "Root Node 1\nDrop location: 0.1, To index: 0\n", false},
+        TreeDropCase{"FirstRootFivePointsDownGoesBehind", "Root Node 1", 5, "Root Node 1\nDrop location: 5.0, To index: 1\n", true},
+        TreeDropCase{"AChildWritesBothLinesAndMovesNothing", "Child Node 2.1", 3,
                  "Child Node 2.1\nDrop location: 3.0, To index: 0\n", false},
-        DropCase{"AGrandchildIsTheInnermostGroup", "Grandchild Node 1.1.2", 6,
+        TreeDropCase{"AGrandchildIsTheInnermostGroup", "Grandchild Node 1.1.2", 6,
                  "Grandchild Node 1.1.2\nDrop location: 6.0, To index: 1\n", false}));
 
-TEST_F(TreeView, TheGroupThatReceivesMovesNotTheOneDragged)
+TEST_F(StandAloneTree, TheGroupThatReceivesMovesNotTheOneDragged)
 {
     const QModelIndex first = row(QStringLiteral("Root Node 1"));
     std::unique_ptr<QMimeData> payload(content->model()->mimeData({first}));
@@ -169,14 +169,14 @@ TEST_F(TreeView, TheGroupThatReceivesMovesNotTheOneDragged)
     CapturedOutput output;
     EXPECT_TRUE(drop(*payload, QPointF(target.left() + 4, target.top() + 3)));
     EXPECT_EQ(output.text(), QByteArray("Root Node 2\nDrop location: 3.0, To index: 0\n"));
-    EXPECT_EQ(Names(content->treeData()), (QStringList{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")}));
+    EXPECT_EQ(TreeNames(content->treeData()), (QStringList{QStringLiteral("Root Node 2"), QStringLiteral("Root Node 1")}));
     // The dragged node is still where it was in its own group's sense: only
     // the order of the top level changed, and no node changed its parent.
     EXPECT_EQ(content->treeData()[1]->id().toString(QUuid::WithoutBraces).toUpper(), id);
     EXPECT_EQ(content->model()->rowCount(row(QStringLiteral("Root Node 1"))), 2);
 }
 
-TEST_F(TreeView, APayloadOfAnInnerRowIsThatRowsId)
+TEST_F(StandAloneTree, APayloadOfAnInnerRowIsThatRowsId)
 {
     const QModelIndex inner = row(QStringLiteral("Child Node 1.1"), 1);
     std::unique_ptr<QMimeData> payload(content->model()->mimeData({inner}));
@@ -186,7 +186,7 @@ TEST_F(TreeView, APayloadOfAnInnerRowIsThatRowsId)
     EXPECT_NE(payload->text(), content->treeData()[0]->id().toString(QUuid::WithoutBraces).toUpper());
 }
 
-TEST_F(TreeView, WhatOffersNoTextIsRefusedAndABlankStretchTakesNothing)
+TEST_F(StandAloneTree, WhatOffersNoTextIsRefusedAndABlankStretchTakesNothing)
 {
     CapturedOutput output;
     QMimeData pictureOnly;
@@ -200,10 +200,10 @@ TEST_F(TreeView, WhatOffersNoTextIsRefusedAndABlankStretchTakesNothing)
     text.setText(QStringLiteral("words"));
     EXPECT_FALSE(drop(text, QPointF(last.left(), last.bottom() + 20)));
     EXPECT_EQ(output.text(), QByteArray());
-    EXPECT_EQ(Names(content->treeData()), (QStringList{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")}));
+    EXPECT_EQ(TreeNames(content->treeData()), (QStringList{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")}));
 }
 
-TEST_F(TreeView, RenamingOneOfThreeLikeNamedNodesChangesOnlyThatOne)
+TEST_F(StandAloneTree, RenamingOneOfThreeLikeNamedNodesChangesOnlyThatOne)
 {
     const QModelIndex second = row(QStringLiteral("Child Node 1.1"), 1);
     const auto node = content->itemModel()->nodeAt(second);
@@ -225,7 +225,7 @@ TEST_F(TreeView, RenamingOneOfThreeLikeNamedNodesChangesOnlyThatOne)
     EXPECT_EQ(row(QStringLiteral("Child Node 1.1"), 1).parent().data().toString(), QStringLiteral("Middle"));
 }
 
-TEST_F(TreeView, EscapeAndALostFocusNeitherCommitNorClose)
+TEST_F(StandAloneTree, EscapeAndALostFocusNeitherCommitNorClose)
 {
     const QModelIndex leaf = row(QStringLiteral("Child Node 1.2"));
     doubleClickName(leaf);
@@ -251,7 +251,7 @@ TEST_F(TreeView, EscapeAndALostFocusNeitherCommitNorClose)
     EXPECT_NE(field(row(QStringLiteral("Root Node 2"))), nullptr);
 }
 
-TEST_F(TreeView, AnEmptyFieldGivesAnEmptyName)
+TEST_F(StandAloneTree, AnEmptyFieldGivesAnEmptyName)
 {
     const QModelIndex root = row(QStringLiteral("Root Node 1"));
     doubleClickName(root);
@@ -266,7 +266,7 @@ TEST_F(TreeView, AnEmptyFieldGivesAnEmptyName)
     EXPECT_NE(field(root), nullptr);
 }
 
-TEST_F(TreeView, AReopenedFieldShowsTheNameOfNowNotTheTextTypedBefore)
+TEST_F(StandAloneTree, AReopenedFieldShowsTheNameOfNowNotTheTextTypedBefore)
 {
     const QModelIndex leaf = row(QStringLiteral("Child Node 2.1"));
     doubleClickName(leaf);
@@ -282,7 +282,7 @@ TEST_F(TreeView, AReopenedFieldShowsTheNameOfNowNotTheTextTypedBefore)
     EXPECT_EQ(field(leaf)->text(), QStringLiteral("Second"));
 }
 
-TEST_F(TreeView, OnlyADoubleClickOnTheNameOpensTheField)
+TEST_F(StandAloneTree, OnlyADoubleClickOnTheNameOpensTheField)
 {
     const QModelIndex root = row(QStringLiteral("Root Node 2"));
     const QRect name = content->nameRect(root);
@@ -298,7 +298,7 @@ TEST_F(TreeView, OnlyADoubleClickOnTheNameOpensTheField)
     EXPECT_TRUE(content->isEditing(root));
 }
 
-TEST_F(TreeView, AlwaysOpenGroupsDoNotCloseAndLeavesOpenToNothing)
+TEST_F(StandAloneTree, AlwaysOpenGroupsDoNotCloseAndLeavesOpenToNothing)
 {
     for (const QModelIndex& group : {row(QStringLiteral("Root Node 1")), row(QStringLiteral("Root Node 2")),
                                      row(QStringLiteral("Child Node 1.1"), 0), row(QStringLiteral("Child Node 1.1"), 2)}) {
@@ -321,10 +321,10 @@ TEST_F(TreeView, AlwaysOpenGroupsDoNotCloseAndLeavesOpenToNothing)
     PressKey(content, Qt::Key_Right);
     EXPECT_TRUE(content->isExpanded(leaf));
     // Twelve rows in all: nothing appeared inside the leaf.
-    EXPECT_EQ(AllRows(*content->model()).size(), 12);
+    EXPECT_EQ(TreeRows(*content->model()).size(), 12);
 }
 
-TEST_F(TreeView, ATopLevelNodeWithoutAListAndAChildWithAnEmptyOneStayOpen)
+TEST_F(StandAloneTree, ATopLevelNodeWithoutAListAndAChildWithAnEmptyOneStayOpen)
 {
     NodeList list{TreeUIViewModel::MakeNode(QStringLiteral("Bare top")),
                   TreeUIViewModel::MakeNode(QStringLiteral("Holder"),
