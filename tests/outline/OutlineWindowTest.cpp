@@ -210,7 +210,8 @@ TEST_F(OutlineWindow, AFolderRowOnANodeWithoutParentShowsTheQuestionMarkUntilAdo
     ASSERT_EQ(looseRows.rowCount(holderRow), 1);
     const QModelIndex looseRow = looseRows.index(0, 0, holderRow);
     EXPECT_EQ(looseRow.data(OutlineRows::SymbolRole).toString(), QStringLiteral("folder.badge.questionmark"));
-    loose->setParent(holder);
+    const Ptr adopter = TreeNode::make(QStringLiteral("Adopter"));
+    adopter->adopt(loose);
     EXPECT_EQ(looseRow.data(OutlineRows::SymbolRole).toString(), QStringLiteral("folder"));
 }
 
@@ -438,6 +439,12 @@ TEST_F(OutlineWindow, AnOpenRowStaysOpenInItsRunAndAnAdoptedOneArrivesClosed)
     // Inbox's run is rebuilt with a new row: Friends keeps its state.
     drop(id(QStringLiteral("[SPAM] Open now!")), middle(QStringLiteral("Inbox")));
     EXPECT_TRUE(list()->isExpanded(row(QStringLiteral("Friends"))));
+    // Dropped between the rows of its own run, it goes to the run's end, open.
+    drop(id(QStringLiteral("Friends")), topEdge(QStringLiteral("Holidays!")));
+    EXPECT_EQ(shown().mid(0, 9),
+              (QStringList{"Inbox folder open", "  Work folder closed", "  Holidays! doc.text", "  Report needed doc.text",
+                           "  [SPAM] Open now! doc.text", "  Friends folder open", "    FBook folder closed",
+                           "    Birthday party doc.text", "    Re: Birthday party doc.text"}));
     drop(id(QStringLiteral("Friends")), middle(QStringLiteral("Trash")));
     open(QStringLiteral("Trash"));
     EXPECT_EQ(shown().mid(shown().indexOf(QStringLiteral("Trash folder open"))),

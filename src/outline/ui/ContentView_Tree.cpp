@@ -55,6 +55,8 @@ public:
     {
         auto* field = new OutlineRenameField(parent);
         field->setPlaceholderText(QStringLiteral("Enter name"));
+        // Drops over a field are the row's, as over its label.
+        field->setAcceptDrops(false);
         field->setText(rows.fieldOpened(index));
         const QPersistentModelIndex at(index);
         OutlineRows* model = &rows;
