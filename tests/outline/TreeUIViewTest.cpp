@@ -319,6 +319,26 @@ TEST_F(StandAloneTree, OnlyADoubleClickOnTheNameOpensTheField)
     EXPECT_TRUE(content->isEditing(root));
 }
 
+TEST_F(StandAloneTree, ADoubleClickOnAnOpenFieldsRowNeitherClosesNorCancelsIt)
+{
+    const QModelIndex root = row(QStringLiteral("Root Node 2"));
+    doubleClickName(root);
+    QLineEdit* edit = field(root);
+    ASSERT_NE(edit, nullptr);
+    PressKey(edit, Qt::Key_End);
+    TypeText(edit, QStringLiteral(" draft"));
+    // Wherever on the row's name it lands: on the field, or beside it.
+    const QRect name = content->nameRect(root);
+    for (const QPoint at : {QPoint(name.left(), name.center().y()), name.center()}) {
+        QWidget* under = viewport()->childAt(at);
+        QWidget* target = under != nullptr ? under : viewport();
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(viewport(), at));
+        ASSERT_EQ(field(root), edit) << at.x();
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("Root Node 2 draft"));
+    EXPECT_EQ(content->itemModel()->nodeAt(root)->name(), QStringLiteral("Root Node 2"));
+}
+
 TEST_F(StandAloneTree, AlwaysOpenGroupsDoNotCloseAndLeavesOpenToNothing)
 {
     for (const QModelIndex& group : {row(QStringLiteral("Root Node 1")), row(QStringLiteral("Root Node 2")),
