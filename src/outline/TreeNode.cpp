@@ -45,6 +45,26 @@ TreeNode::Ptr TreeNode::make(const QString& name, Children children, qint64 leve
     return node;
 }
 
+TreeNode::~TreeNode()
+{
+    if (!nodeChildren)
+        return;
+    // Children held only by this list go with it; their own lists are
+    // emptied into `dying` first, so no destructor recurses. A child held
+    // elsewhere keeps its subtree.
+    std::vector<Ptr> dying = std::move(*nodeChildren);
+    nodeChildren.reset();
+    while (!dying.empty()) {
+        Ptr node = std::move(dying.back());
+        dying.pop_back();
+        if (node && node.use_count() == 1 && node->nodeChildren) {
+            for (Ptr& child : *node->nodeChildren)
+                dying.push_back(std::move(child));
+            node->nodeChildren.reset();
+        }
+    }
+}
+
 void TreeNode::announce(Field field, Phase phase)
 {
     // An observer may remove itself or another while being told.

@@ -32,6 +32,9 @@ public:
 
     TreeNode(const TreeNode&) = delete;
     TreeNode& operator=(const TreeNode&) = delete;
+    // Releases the subtree without recursing: a deep chain must not exhaust
+    // the stack.
+    ~TreeNode();
 
     QUuid id() const { return nodeId; }
     const QString& name() const { return nodeName; }

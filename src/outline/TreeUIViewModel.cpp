@@ -14,6 +14,24 @@ TreeUIViewNode::TreeUIViewNode(const QString& name, Children children)
 {
 }
 
+TreeUIViewNode::~TreeUIViewNode()
+{
+    if (!nodeChildren)
+        return;
+    // As the outline's node: children held only here go without recursion.
+    NodeList dying = std::move(*nodeChildren);
+    nodeChildren.reset();
+    while (!dying.empty()) {
+        std::shared_ptr<TreeUIViewNode> node = std::move(dying.back());
+        dying.pop_back();
+        if (node && node.use_count() == 1 && node->nodeChildren) {
+            for (auto& child : *node->nodeChildren)
+                dying.push_back(std::move(child));
+            node->nodeChildren.reset();
+        }
+    }
+}
+
 void TreeUIViewNode::setName(const QString& name)
 {
     emit willChange();

@@ -22,6 +22,9 @@ public:
     using Children = std::optional<NodeList>;
 
     TreeUIViewNode(const QString& name, Children children);
+    // Releases the subtree without recursing: a deep chain must not exhaust
+    // the stack.
+    ~TreeUIViewNode() override;
 
     QUuid id() const { return nodeId; }
     const QString& name() const { return nodeName; }

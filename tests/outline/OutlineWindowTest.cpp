@@ -421,6 +421,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Inbox", "Spam", "Trash"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OutlineWindow, TextFromOutsideIsTakenAsACopySoItsSourceKeepsIt)
+{
+    for (const bool onFolder : {true, false}) {
+        QMimeData text;
+        text.setText(QStringLiteral("a paragraph of someone's document"));
+        const QPoint at = onFolder ? middle(QStringLiteral("Spam")) : topEdge(QStringLiteral("Spam"));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport(), &enter);
+        // Shift proposes a move, as the window system does.
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(dropped.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(viewport(), &dropped);
+        ASSERT_TRUE(dropped.isAccepted());
+        EXPECT_EQ(dropped.dropAction(), Qt::CopyAction) << onFolder;
+    }
+}
+
 TEST_F(OutlineWindow, ANodeDroppedBetweenTopLevelRowsStaysADocumentRowAndStaysSelected)
 {
     open(QStringLiteral("Inbox"));

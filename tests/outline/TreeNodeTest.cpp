@@ -25,6 +25,15 @@ QStringList Names(const TreeNode::Children& children)
     return names;
 }
 
+// The id of the node that many steps down the first children.
+std::optional<QUuid> findAt(const Ptr& top, int depth)
+{
+    Ptr node = top;
+    for (int i = 0; i < depth && node; ++i)
+        node = node->children() && !node->children()->empty() ? node->children()->front() : nullptr;
+    return node ? std::optional<QUuid>(node->id()) : std::nullopt;
+}
+
 // root ─ a ─ a1 ─ a11
 //      └ b
 struct Sample {
@@ -169,6 +178,28 @@ TEST(TreeNode, ADeepChainIsSearchedWithoutExhaustingTheStack)
         parent->setChildren(std::nullopt);
         last = parent;
     }
+}
+
+TEST(TreeNode, ADeepChainIsReleasedWithoutExhaustingTheStack)
+{
+    Ptr top = TreeNode::make(QStringLiteral("0"));
+    Ptr last = top;
+    for (int i = 1; i < 200000; ++i) {
+        Ptr next = TreeNode::make(QString::number(i));
+        last->adopt(next);
+        last = next;
+    }
+    // A node still held elsewhere keeps its own subtree when the rest goes.
+    const Ptr kept = TreeNode::findDescendant(findAt(top, 100), {top});
+    ASSERT_NE(kept, nullptr);
+    std::weak_ptr<TreeNode> gone = top;
+    top.reset();
+    last.reset();
+    EXPECT_TRUE(gone.expired());
+    ASSERT_TRUE(kept->children().has_value());
+    ASSERT_EQ(kept->children()->size(), 1u);
+    EXPECT_EQ(kept->children()->front()->name(), QStringLiteral("101"));
+    EXPECT_EQ(TreeNode::findAncestors(kept->children()->front(), nullptr).size(), 1u);
 }
 
 TEST(AppModel, AnEmptyModelHasABootstrapRootWithoutAList)

@@ -240,6 +240,24 @@ TEST(TreeUIViewNode, AnnouncesEachChangeBeforeItIsStoredAndAfter)
                                   QStringLiteral("will: New 0"), QStringLiteral("children: 1")}));
 }
 
+TEST(TreeUIViewNode, ADeepChainIsReleasedWithoutExhaustingTheStack)
+{
+    NodePtr chain = Model::MakeNode(QStringLiteral("leaf"));
+    NodePtr held;
+    for (int i = 1; i < 200000; ++i) {
+        chain = Model::MakeNode(QString::number(i), NodeList{chain});
+        if (i == 100)
+            held = chain;
+    }
+    std::weak_ptr<Model::TreeNode> gone = chain;
+    chain.reset();
+    EXPECT_TRUE(gone.expired());
+    // A node held elsewhere keeps its children.
+    ASSERT_TRUE(held->children().has_value());
+    ASSERT_EQ(held->children()->size(), 1u);
+    EXPECT_EQ(held->children()->front()->name(), QStringLiteral("99"));
+}
+
 TEST(TreeUIViewNode, TheSampleHasTwoRootsAndAThreeDeepChainOfDistinctNodes)
 {
     const NodeList sample = Model::SampleTree();

@@ -203,6 +203,27 @@ TEST_F(StandAloneTree, WhatOffersNoTextIsRefusedAndABlankStretchTakesNothing)
     EXPECT_EQ(TreeNames(content->treeData()), (QStringList{QStringLiteral("Root Node 1"), QStringLiteral("Root Node 2")}));
 }
 
+TEST_F(StandAloneTree, TextFromOutsideIsTakenAsACopySoItsSourceKeepsIt)
+{
+    CapturedOutput output;
+    QMimeData text;
+    text.setText(QStringLiteral("a paragraph of someone's document"));
+    const QRect rect = content->visualRect(row(QStringLiteral("Root Node 2")));
+    const QPointF at(rect.left() + 12, rect.top() + 3);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &move);
+    // Shift proposes a move, as the window system does.
+    QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(dropped.proposedAction(), Qt::MoveAction);
+    QCoreApplication::sendEvent(viewport(), &dropped);
+    EXPECT_EQ(output.text(), QByteArray("Root Node 2\nDrop location: 3.0, To index: 0\n"));
+    ASSERT_TRUE(dropped.isAccepted());
+    // A move would have the source delete the text it offered.
+    EXPECT_EQ(dropped.dropAction(), Qt::CopyAction);
+}
+
 TEST_F(StandAloneTree, RenamingOneOfThreeLikeNamedNodesChangesOnlyThatOne)
 {
     const QModelIndex second = row(QStringLiteral("Child Node 1.1"), 1);

@@ -224,6 +224,9 @@ QVariant OutlineRows::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         return SymbolIcon(SymbolOf(*row));
     case Qt::AccessibleDescriptionRole:
+        // A folder's field takes its label's place, icon included.
+        if (row->form == Form::folder && row->isEditing)
+            return QStringLiteral("folder row");
         return QStringLiteral("%1 row, %2")
             .arg(row->form == Form::folder ? QStringLiteral("folder") : QStringLiteral("document"), SymbolOf(*row));
     case NodeIdRole:

@@ -417,7 +417,13 @@ void TreeUIViewContent::dropEvent(QDropEvent* event)
     }
     const double y = event->position().y() - visualRect(group).top();
     TreeUIViewModel::DragDropDelegate(node, items->binding()).performDrop(y);
-    event->acceptProposedAction();
+    // Text from elsewhere is copied: a move would have its source delete it.
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
 }
 
 // ---------------------------------------------------------------- the view

@@ -107,14 +107,32 @@ std::optional<RowAt> FindRow(const QString& text)
 
 void PostMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    QCoreApplication::postEvent(widget, new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons,
+    // As the window system does, to the innermost widget there: a row's
+    // rename field takes the clicks on it, not the list under it.
+    QWidget* target = widget;
+    QPoint local = at;
+    if (QWidget* child = widget->childAt(at)) {
+        target = child;
+        local = child->mapFrom(widget, at);
+    }
+    QCoreApplication::postEvent(target, new QMouseEvent(type, local, widget->mapToGlobal(at), Qt::LeftButton, buttons,
                                                         modifiers));
+}
+
+// A posted press is not the window system's: Qt gives no focus for it. The
+// widget clicked takes it (a rename field over its row), else the view.
+void FocusAt(QAbstractItemView* view, QPoint at)
+{
+    QWidget* child = view->viewport()->childAt(at);
+    if (child != nullptr && (child->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+        child->setFocus(Qt::MouseFocusReason);
+    else
+        view->setFocus(Qt::MouseFocusReason);
 }
 
 void PostClick(QAbstractItemView* view, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    // A posted press is not the window system's: Qt gives no focus for it.
-    view->setFocus(Qt::MouseFocusReason);
+    FocusAt(view, at);
     PostMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
     PostMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
 }
@@ -256,7 +274,7 @@ ZUVO_PREVIEW_ACTION("double-click")
     QAbstractItemView* view = row->view;
     const QRect rect = ShownRect(*row);
     const QPoint at = named.hasMatch() ? NamePoint(view, row->index, rect) : rect.center();
-    view->setFocus(Qt::MouseFocusReason);
+    FocusAt(view, at);
     // What the window system delivers for a double click.
     PostMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
     PostMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::NoModifier);
