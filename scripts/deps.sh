@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config binutils git ca-certificates
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config binutils git ca-certificates
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev
   nlohmann-json3-dev libicu-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
