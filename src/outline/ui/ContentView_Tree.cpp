@@ -254,13 +254,8 @@ void OutlineList::setTarget(const QModelIndex& folder)
 
 void OutlineList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    const DropPlace place = dropPlaceAt(event->position().toPoint());
-    setTarget(place.onFolder ? QModelIndex(place.folder) : QModelIndex());
+    // Entering is the first move: the same acceptance and target.
+    dragMoveEvent(event);
 }
 
 void OutlineList::dragMoveEvent(QDragMoveEvent* event)
