@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 scripts/deps.sh
-cmake --preset dev >/dev/null
+scripts/configure.sh dev >/dev/null
 cmake --build --preset dev
 cmake --install build/dev >/dev/null
 

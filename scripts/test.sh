@@ -14,7 +14,7 @@ fi
 
 for preset in "${presets[@]}"; do
   echo "== ${preset}: configure, build, test"
-  cmake --preset "$preset"
+  scripts/configure.sh "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
