@@ -46,11 +46,11 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000)
     return done();
 }
 
-QString Repeat(const QString& piece, int times)
+QString Repeat(const QString& item, int times)
 {
     QString text;
     for (int i = 0; i < times; ++i)
-        text += piece;
+        text += item;
     return text;
 }
 

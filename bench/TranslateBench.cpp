@@ -45,11 +45,11 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000)
 // Latin letters, accented letters written with combining marks, and emoji.
 QString MixedText(int characters, int seed)
 {
-    static const QString pieces[] = {QStringLiteral("a"), QStringLiteral("e\u0301"), QStringLiteral(" "),
+    static const QString items[] = {QStringLiteral("a"), QStringLiteral("e\u0301"), QStringLiteral(" "),
                                      QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("k"), QStringLiteral("\u00FC")};
     QString text;
     for (int i = 0; i < characters; ++i)
-        text += pieces[(i * 7 + seed) % 6];
+        text += items[(i * 7 + seed) % 6];
     return text;
 }
 

@@ -21,15 +21,15 @@ QString AppModel::providerEncode(const QUuid& id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-std::optional<QUuid> AppModel::ParseId(const QString& piece)
+std::optional<QUuid> AppModel::ParseId(const QString& item)
 {
     // QUuid::fromString also takes braces; the payload never has them.
     static const QRegularExpression form(QStringLiteral(
         "\\A[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\z"));
-    if (piece.size() != 36 || !form.match(piece).hasMatch())
+    if (item.size() != 36 || !form.match(item).hasMatch())
         return std::nullopt;
-    const QUuid id = QUuid::fromString(piece);
-    if (id.isNull() && piece != QStringLiteral("00000000-0000-0000-0000-000000000000"))
+    const QUuid id = QUuid::fromString(item);
+    if (id.isNull() && item != QStringLiteral("00000000-0000-0000-0000-000000000000"))
         return std::nullopt;
     return id;
 }
@@ -39,8 +39,8 @@ std::vector<TreeNode::Ptr> AppModel::providerDecode(const std::optional<QString>
     std::vector<TreeNode::Ptr> nodes;
     if (!loadedString)
         return nodes;
-    for (const QString& piece : loadedString->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<QUuid> id = ParseId(piece);
+    for (const QString& item : loadedString->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::optional<QUuid> id = ParseId(item);
         if (!id)
             continue;
         if (TreeNode::Ptr node = itemFindInTrees(*id))

@@ -30,13 +30,13 @@ public:
 
     // The payload of a drag: the id's 36-character upper-case UUID text.
     static QString providerEncode(const QUuid& id);
-    // Texts joined by ",": empty pieces dropped, the others taken as they
-    // are; a piece that is not exactly 36 characters in 8-4-4-4-12 hex
+    // Texts joined by ",": empty items dropped, the others taken as they
+    // are; an item that is not exactly 36 characters in 8-4-4-4-12 hex
     // digits, or names no node, is skipped. Nodes in text order, repeats kept.
     std::vector<TreeNode::Ptr> providerDecode(const std::optional<QString>& loadedString) const;
-    // A piece of the payload as an id: 8-4-4-4-12 hex digits of either case,
+    // An item of the payload as an id: 8-4-4-4-12 hex digits of either case,
     // nothing around them.
-    static std::optional<QUuid> ParseId(const QString& piece);
+    static std::optional<QUuid> ParseId(const QString& item);
 
     TreeNode::Ptr itemFindInTrees(const QUuid& id) const;
     // Ids of no node skipped; in the set's order.

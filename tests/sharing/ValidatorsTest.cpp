@@ -22,11 +22,11 @@ void PrintTo(const EmailCase& c, std::ostream* os)
     *os << c.name;
 }
 
-QString Repeat(const QString& piece, int times)
+QString Repeat(const QString& item, int times)
 {
     QString text;
     for (int i = 0; i < times; ++i)
-        text += piece;
+        text += item;
     return text;
 }
 

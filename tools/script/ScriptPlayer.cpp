@@ -327,6 +327,18 @@ std::function<void()> ClickStep(const Stage& stage, const QString& text, int ski
     return {};
 }
 
+// Picks the entry as a user does, when the menu is still there and enabled.
+std::function<void()> ChooseEntry(QComboBox* combo, int index)
+{
+    QPointer<QComboBox> target(combo);
+    return [target, index] {
+        if (!target || !target->isEnabled())
+            return;
+        target->setCurrentIndex(index);
+        emit target->activated(index);
+    };
+}
+
 // The step that chooses an item of a menu (combo box) of the windows; empty when no visible menu offers it.
 std::function<void()> ChooseStep(const Stage& stage, const QString& text)
 {
@@ -341,13 +353,7 @@ std::function<void()> ChooseStep(const Stage& stage, const QString& text)
             const int index = combo->findText(text.mid(name.size() + 1));
             if (index < 0)
                 continue;
-            QPointer<QComboBox> target(combo);
-            return [target, index] {
-                if (!target || !target->isEnabled())
-                    return;
-                target->setCurrentIndex(index);
-                emit target->activated(index);
-            };
+            return ChooseEntry(combo, index);
         }
     }
     for (QWidget* window : Windows(stage)) {
@@ -357,13 +363,7 @@ std::function<void()> ChooseStep(const Stage& stage, const QString& text)
             const int index = combo->findText(text);
             if (index < 0)
                 continue;
-            QPointer<QComboBox> target(combo);
-            return [target, index] {
-                if (!target || !target->isEnabled())
-                    return;
-                target->setCurrentIndex(index);
-                emit target->activated(index);
-            };
+            return ChooseEntry(combo, index);
         }
     }
     return {};

@@ -218,14 +218,14 @@ private:
     bool accepted = false;
 };
 
-struct DropSpec {
+struct DropRequest {
     QString source;
     bool before = false;
     QString target;
     std::optional<double> y;
 };
 
-std::optional<DropSpec> ParseDrop(const QString& argument, bool allowBefore)
+std::optional<DropRequest> ParseDrop(const QString& argument, bool allowBefore)
 {
     static const QRegularExpression form(QStringLiteral("^(.+?) (onto|before) (.+)$"));
     const QRegularExpressionMatch match = form.match(argument.trimmed());
@@ -234,20 +234,20 @@ std::optional<DropSpec> ParseDrop(const QString& argument, bool allowBefore)
     const bool before = match.captured(2) == QLatin1String("before");
     if (before && !allowBefore)
         return std::nullopt;
-    DropSpec spec{match.captured(1), before, match.captured(3), std::nullopt};
+    DropRequest drop{match.captured(1), before, match.captured(3), std::nullopt};
     static const QRegularExpression at(QStringLiteral("^(.+) at (-?[0-9]+(?:\\.[0-9]+)?)$"));
-    if (const QRegularExpressionMatch where = at.match(spec.target); where.hasMatch() && !before) {
-        spec.target = where.captured(1);
-        spec.y = where.captured(2).toDouble();
+    if (const QRegularExpressionMatch where = at.match(drop.target); where.hasMatch() && !before) {
+        drop.target = where.captured(1);
+        drop.y = where.captured(2).toDouble();
     }
-    return spec;
+    return drop;
 }
 
-QPointF DropPoint(const QRect& rect, const DropSpec& spec)
+QPointF DropPoint(const QRect& rect, const DropRequest& drop)
 {
-    if (spec.y)
-        return QPointF(rect.center().x(), rect.top() + *spec.y);
-    return spec.before ? QPointF(rect.center().x(), rect.top()) : QPointF(rect.center());
+    if (drop.y)
+        return QPointF(rect.center().x(), rect.top() + *drop.y);
+    return drop.before ? QPointF(rect.center().x(), rect.top()) : QPointF(rect.center());
 }
 
 // The middle of the text a row shows, where the view's style sets it: in
@@ -313,11 +313,11 @@ ZUVO_PREVIEW_ACTION("select")
 
 ZUVO_PREVIEW_ACTION("drag")
 {
-    const auto spec = ParseDrop(argument, true);
-    if (!spec)
+    const auto drop = ParseDrop(argument, true);
+    if (!drop)
         return false;
-    const auto source = FindRow(spec->source.trimmed());
-    const auto target = FindRow(spec->target.trimmed());
+    const auto source = FindRow(drop->source.trimmed());
+    const auto target = FindRow(drop->target.trimmed());
     if (!source || !target)
         return false;
     std::unique_ptr<QMimeData> data(source->view->model()->mimeData({QModelIndex(source->index)}));
@@ -327,21 +327,21 @@ ZUVO_PREVIEW_ACTION("drag")
     const QPoint from = ShownRect(*source).center();
     DragDelivery drag(std::move(data));
     drag.moveTo(source->view, from);
-    drag.drop(target->view, DropPoint(ShownRect(*target), *spec));
+    drag.drop(target->view, DropPoint(ShownRect(*target), *drop));
     return true;
 }
 
 ZUVO_PREVIEW_ACTION("drop-text")
 {
-    const auto spec = ParseDrop(argument, false);
-    if (!spec)
+    const auto drop = ParseDrop(argument, false);
+    if (!drop)
         return false;
-    const auto target = FindRow(spec->target.trimmed());
+    const auto target = FindRow(drop->target.trimmed());
     if (!target)
         return false;
     auto data = std::make_unique<QMimeData>();
-    data->setText(spec->source);
+    data->setText(drop->source);
     DragDelivery drag(std::move(data));
-    drag.drop(target->view, DropPoint(ShownRect(*target), *spec));
+    drag.drop(target->view, DropPoint(ShownRect(*target), *drop));
     return true;
 }
