@@ -318,14 +318,19 @@ void MagicResizeView::showEvent(QShowEvent* event)
         field->selectAll();
     }
     // Return confirms wherever the focus is, and goes on to the window: a
-    // second confirmation for the same press writes the same result.
-    keyMonitor = EventMonitor::AddLocalKeyDownMonitor([self = QPointer<MagicResizeView>(this)](const KeyDownEvent& key) {
-        if (self == nullptr || key.window == nullptr || key.window != self->window()->windowHandle())
+    // second confirmation for the same press writes the same result. Early,
+    // with the window key monitors: the shortcuts' monitor keeps a plain key
+    // that no text field has the focus for, and the window would never see
+    // it.
+    keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
+        [self = QPointer<MagicResizeView>(this)](const KeyDownEvent& key) {
+            if (self == nullptr || key.window == nullptr || key.window != self->window()->windowHandle())
+                return MonitorResult::Pass;
+            if (KeyCodes::VirtualKeyCode(key.event) == std::optional<quint16>(MacKey::Return))
+                self->ResizeAction();
             return MonitorResult::Pass;
-        if (KeyCodes::VirtualKeyCode(key.event) == std::optional<quint16>(MacKey::Return))
-            self->ResizeAction();
-        return MonitorResult::Pass;
-    });
+        },
+        MonitorRank::Early);
 }
 
 void MagicResizeView::hideEvent(QHideEvent* event)
