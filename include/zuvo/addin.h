@@ -485,8 +485,9 @@ ZUVO_API int32_t SetFavFeatures(const ZuvoChar* const* ids, int32_t count);
 
 /* Length then fetch, step 1: with capacity at least the number n of
  * favourites, writes the length of each (UTF-16 units) into lengths[0..n-1].
- * Returns n; with a smaller capacity writes nothing. -1 for a null array
- * when there are lengths to write. */
+ * Returns n; with a smaller capacity (negative included) writes nothing,
+ * whatever the pointer. -1 for a null array when there are lengths to
+ * write. */
 ZUVO_API int32_t GetFavFeaturesLength(int32_t* lengths, int32_t capacity);
 
 /* Length then fetch, step 2: with capacity exactly the number n of favourites
@@ -498,15 +499,16 @@ ZUVO_API int32_t GetFavFeatures(ZuvoChar* const* buffers, int32_t capacity);
 /* Length then fetch, step 1: measures the installed font families (no empty
  * names) and, with capacity at least their number n, writes the length of
  * each (UTF-16 units) into lengths[0..n-1]. Returns n; with a smaller
- * capacity writes nothing. -1 (nothing written) for a null array or a
- * negative capacity. */
+ * capacity (negative included) writes nothing, whatever the pointer. -1
+ * (nothing written) for a null array when there are lengths to write. */
 ZUVO_API int32_t GetFontFamiliesLength(int32_t* lengths, int32_t capacity);
 
 /* Length then fetch, step 2: copies the families that the last
  * GetFontFamiliesLength measured (measured now if none was) into buffers[i]
  * (UTF-16 units, no terminator) when capacity is at least their number n.
- * Returns n; with a smaller capacity writes nothing. -1 (nothing written) for
- * a null array, a null buffer among the first n or a negative capacity. */
+ * Returns n; with a smaller capacity (negative included) writes nothing,
+ * whatever the pointer. -1 (nothing written) for a null array or a null
+ * buffer among the first n when there are names to copy. */
 ZUVO_API int32_t GetFontFamilies(ZuvoChar* const* buffers, int32_t capacity);
 
 /* ------------------------------------------------------------------------

@@ -42,12 +42,14 @@ extern "C" {
 int32_t GetFontFamiliesLength(int32_t* lengths, int32_t capacity)
 {
     return GuardedExport("GetFontFamiliesLength(lengths:capacity:)", int32_t(-1), [&] {
-        if (lengths == nullptr || capacity < 0)
-            return int32_t(-1);
         const QStringList& families = MeasuredFamilies().emplace(InstalledFontFamiliesForHost());
         const auto n = static_cast<int32_t>(families.size());
-        if (capacity < n)
+        // Too small a capacity writes nothing, so any pointer will do: that
+        // is how the host learns n.
+        if (capacity < n || n == 0)
             return n;
+        if (lengths == nullptr)
+            return int32_t(-1);
         for (int32_t i = 0; i < n; ++i)
             lengths[i] = static_cast<int32_t>(families[i].size());
         return n;
@@ -57,14 +59,14 @@ int32_t GetFontFamiliesLength(int32_t* lengths, int32_t capacity)
 int32_t GetFontFamilies(ZuvoChar* const* buffers, int32_t capacity)
 {
     return GuardedExport("GetFontFamilies(buffers:capacity:)", int32_t(-1), [&] {
-        if (buffers == nullptr || capacity < 0)
-            return int32_t(-1);
         if (!MeasuredFamilies())
             MeasuredFamilies() = InstalledFontFamiliesForHost();
         const QStringList& families = *MeasuredFamilies();
         const auto n = static_cast<int32_t>(families.size());
-        if (capacity < n)
+        if (capacity < n || n == 0)
             return n;
+        if (buffers == nullptr)
+            return int32_t(-1);
         for (int32_t i = 0; i < n; ++i) {
             if (buffers[i] == nullptr)
                 return int32_t(-1);

@@ -306,8 +306,9 @@ TEST_F(FontExports, TheFamilyPairHonoursTheCapacity)
     for (const QString& name : names)
         EXPECT_FALSE(name.contains(QLatin1Char('['))) << "no foundry: " << name.toStdString();
 
-    EXPECT_EQ(length(nullptr, 5), -1);
-    EXPECT_EQ(length(&probe[0], -1), -1);
+    EXPECT_EQ(length(nullptr, n), -1);
+    EXPECT_EQ(length(&probe[0], -1), n);
+    EXPECT_TRUE(probe.untouched());
     EXPECT_EQ(families(nullptr, n), -1);
     std::vector<ZuvoChar*> withHole = pointers;
     withHole[0] = nullptr;

@@ -1,5 +1,5 @@
 // The settings, version, environment and favourites exports, called as the
-// macro code calls them.
+// macro code calls them; how every length-then-fetch pair answers a null array.
 #include "core/BuildConfig.h"
 #include "E2E.h"
 #include "TestSupport.h"
@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace zuvo::test;
 
@@ -313,4 +316,56 @@ TEST_F(Favourites, ANullListOrTextChangesNothing)
     const char16_t* withNull[] = {id.c_str(), nullptr};
     EXPECT_EQ(ZUVO_EXPORT_FN(SetFavFeatures)(withNull, 2), -1);
     EXPECT_EQ(Fetch(), five);
+}
+
+// Every length-then-fetch pair answers a null array alike: below the count
+// nothing is written, so the count comes back whatever the pointer; a
+// capacity that would have it written is refused.
+TEST_F(Favourites, ANullArrayLearnsTheCountBelowItAndIsRefusedAtIt)
+{
+    ASSERT_EQ(Store(five), 0);
+    auto favouriteLengths = ZUVO_EXPORT_FN(GetFavFeaturesLength);
+    auto favourites = ZUVO_EXPORT_FN(GetFavFeatures);
+    auto familyLengths = ZUVO_EXPORT_FN(GetFontFamiliesLength);
+    auto families = ZUVO_EXPORT_FN(GetFontFamilies);
+    GuardedBuffer<int32_t> probe(1);
+    const int32_t fonts = familyLengths(&probe[0], 0);
+    ASSERT_GT(fonts, 1) << "the machine has fonts";
+
+    struct Case {
+        const char* name;
+        std::function<int32_t(int32_t)> callWithNull;
+        int32_t n;
+        int32_t capacity;
+        int32_t expected;
+    };
+    const auto lengthsOfFavourites = [&](int32_t c) { return favouriteLengths(nullptr, c); };
+    const auto favouriteTexts = [&](int32_t c) { return favourites(nullptr, c); };
+    const auto lengthsOfFamilies = [&](int32_t c) { return familyLengths(nullptr, c); };
+    const auto familyTexts = [&](int32_t c) { return families(nullptr, c); };
+    const std::vector<Case> cases{
+        {"GetFavFeaturesLength", lengthsOfFavourites, 5, -1, 5},
+        {"GetFavFeaturesLength", lengthsOfFavourites, 5, 0, 5},
+        {"GetFavFeaturesLength", lengthsOfFavourites, 5, 4, 5},
+        {"GetFavFeaturesLength", lengthsOfFavourites, 5, 5, -1},
+        {"GetFavFeaturesLength", lengthsOfFavourites, 5, 6, -1},
+        {"GetFavFeatures", favouriteTexts, 5, -1, 5},
+        {"GetFavFeatures", favouriteTexts, 5, 0, 5},
+        {"GetFavFeatures", favouriteTexts, 5, 4, 5},
+        {"GetFavFeatures", favouriteTexts, 5, 5, -1},
+        // Only the exact count is fetched: any other capacity writes nothing.
+        {"GetFavFeatures", favouriteTexts, 5, 6, 5},
+        {"GetFontFamiliesLength", lengthsOfFamilies, fonts, -1, fonts},
+        {"GetFontFamiliesLength", lengthsOfFamilies, fonts, 0, fonts},
+        {"GetFontFamiliesLength", lengthsOfFamilies, fonts, fonts - 1, fonts},
+        {"GetFontFamiliesLength", lengthsOfFamilies, fonts, fonts, -1},
+        {"GetFontFamiliesLength", lengthsOfFamilies, fonts, fonts + 1, -1},
+        {"GetFontFamilies", familyTexts, fonts, -1, fonts},
+        {"GetFontFamilies", familyTexts, fonts, 0, fonts},
+        {"GetFontFamilies", familyTexts, fonts, fonts - 1, fonts},
+        {"GetFontFamilies", familyTexts, fonts, fonts, -1},
+        {"GetFontFamilies", familyTexts, fonts, fonts + 1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.callWithNull(c.capacity), c.expected) << c.name << " with capacity " << c.capacity << " of " << c.n;
 }
