@@ -75,7 +75,18 @@ TEST(CheckerModel, DefaultModelIsThePreviewsTenEverywhere)
     model.vbaModel.doubleWordsDelete(&current, &max, -1);
     EXPECT_EQ(current, 1);
     EXPECT_EQ(max, 10);
-    model.vbaModel.fontSizeMinMaxSet(1, 2);
+    // A window shown on the preview calls every callback it has without a
+    // check, so none may be missing.
+    const CheckerVBAModel& r = model.vbaModel;
+    int i = 0;
+    for (ZuvoCheckerCallback callback :
+         {r.doubleWordsIterate, r.doubleWordsDelete, r.multipleSpaceIterate, r.multipleSpaceDelete,
+          r.emptyPlaceholdersIterate, r.emptyPlaceholdersDelete, r.commentsIterate, r.commentsDelete, r.notesDelete,
+          r.ducumentPropertiesDelete, r.stampsIterate, r.stampsDelete, r.outOfWorkSpaceIterate, r.outOfWorkSpaceDelete,
+          r.animationsDelete, r.unusedLayoutsDelete, r.titleNotFollowingLayoutIterate, r.titleNotFollowingLayoutDelete})
+        EXPECT_NE(callback, nullptr) << "callback " << i++;
+    EXPECT_NE(r.fontSizeMinMaxSet, nullptr);
+    EXPECT_NE(r.footerFontSizeSet, nullptr);
 }
 
 TEST(CheckerModel, DoubleViewsTruncateTowardZero)

@@ -231,10 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NextIndex,
     ::testing::Values(StepCase{"Next", 0, 3, 1}, StepCase{"LastWraps", 2, 3, 0}, StepCase{"MinusOne", -1, 3, 0},
                       StepCase{"BelowMinusOne", -5, 3, 2}, StepCase{"OneItem", 0, 1, 0},
-                      StepCase{"LargestInt32", std::numeric_limits<int32_t>::max(), 21,
-                               static_cast<int32_t>((int64_t{std::numeric_limits<int32_t>::max()} + 1) % 21)},
-                      StepCase{"SmallestInt32", std::numeric_limits<int32_t>::min(), 7,
-                               static_cast<int32_t>(((int64_t{std::numeric_limits<int32_t>::min()} + 1) % 7 + 7) % 7)},
+                      // 2^31 is 21 * 102261126 + 2; -(2^31) + 1 is 7 * -306783378 - 1.
+                      StepCase{"LargestInt32", std::numeric_limits<int32_t>::max(), 21, 2},
+                      StepCase{"SmallestInt32", std::numeric_limits<int32_t>::min(), 7, 6},
                       StepCase{"BeyondTheEnd", 40, 21, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 

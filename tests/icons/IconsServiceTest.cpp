@@ -329,8 +329,8 @@ TEST_P(Stepping, DownloadsTheNextAlternative)
 INSTANTIATE_TEST_SUITE_P(Cases, Stepping,
                          ::testing::Values(SteppingCase{"Next", 0, 1}, SteppingCase{"LastWraps", 2, 0},
                                            SteppingCase{"MinusOne", -1, 0}, SteppingCase{"BelowMinusOne", -3, 1},
-                                           SteppingCase{"LargestInt32", std::numeric_limits<int32_t>::max(),
-                                                        static_cast<int32_t>((int64_t{INT32_MAX} + 1) % 3)}),
+                                           // 2^31 is 3 * 715827882 + 2.
+                                           SteppingCase{"LargestInt32", std::numeric_limits<int32_t>::max(), 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IconService, ASingleItemIsDownloadedAgain)

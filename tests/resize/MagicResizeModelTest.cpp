@@ -90,16 +90,6 @@ TEST(MagicResizeModel, AUnitChangeConvertsTheRowAndMovesItsMaximum)
     EXPECT_EQ(same.widthValue, 5.123456954956055);
 }
 
-TEST(MagicResizeModel, Limits)
-{
-    EXPECT_EQ(MagicResizeModel::MAX_SIZE_INCH(), 59.055118560791016);
-    EXPECT_EQ(MagicResizeModel::MAX_SIZE_PT(), 4251.96875);
-    EXPECT_EQ(MagicResizeModel::MaxSize(UnitsEnum::CM), 150);
-    EXPECT_EQ(MagicResizeModel::MIN_SIZE, 0.05);
-    EXPECT_EQ(MagicResizeModel::MIN_PERCENT, 1);
-    EXPECT_EQ(MagicResizeModel::MAX_PERCENT, 1000);
-}
-
 struct ConfirmCase {
     const char* name;
     void (*edit)(MagicResizeModel&);
@@ -173,14 +163,26 @@ INSTANTIATE_TEST_SUITE_P(
                     5000, 1, 9, 15}),
     [](const ::testing::TestParamInfo<ConfirmCase>& info) { return info.param.name; });
 
-TEST(MagicResizeModel, ConfirmingWithoutAResultWritesNothing)
+// The window edits a copy of the export's model: confirming the copy fills
+// the result the export reads.
+TEST(MagicResizeModel, CopiesConfirmIntoTheOneSharedResult)
 {
-    MagicResizeModel model;
-    model.confirm();
-    EXPECT_EQ(model.Result(), nullptr);
+    auto result = std::make_shared<MagicResizeResult>();
+    const MagicResizeModel exportsModel(144, 72, result);
+    MagicResizeModel windowsCopy = exportsModel;
+    windowsCopy.targetSizeChoice = SizeChoices::Height;
+    windowsCopy.confirm();
+    EXPECT_TRUE(result->success);
+    EXPECT_EQ(result->newValType, SizeChoices::Height);
+    EXPECT_EQ(result->newValue, 72);
+}
+
+TEST(MagicResizeResult, AResultMadeWithValuesIsStillUnsuccessful)
+{
     const MagicResizeResult fresh(141.5f, SizeChoices::Height, RelativePosEnum::Right, ResizeOptionsEnum::FontSize);
     EXPECT_FALSE(fresh.success);
     EXPECT_EQ(fresh.newValue, 141.5f);
+    EXPECT_EQ(fresh.newValType, SizeChoices::Height);
 }
 
 TEST(SizeChoices, OnlyTheThreeRawValuesNameAChoice)

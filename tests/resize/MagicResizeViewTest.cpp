@@ -194,6 +194,44 @@ TEST_F(ResizeView, AUnitSwitchConvertsTheRowAndMovesItsRange)
     EXPECT_EQ(result->newValType, SizeChoices::Height);
 }
 
+// A value typed past a limit of its row is held at that limit, in every
+// unit of the length rows.
+TEST_F(ResizeView, AValuePastEachLimitIsHeldAtIt)
+{
+    struct Case {
+        SizeChoices row;
+        int unitIndex; // -1: the percentage row has no unit
+        const char* typed;
+        double held;
+    };
+    const Case cases[] = {
+        {SizeChoices::Percentage, -1, "0", 1},
+        {SizeChoices::Percentage, -1, "1001", 1000},
+        {SizeChoices::Width, 0, "0.01", 0.05},
+        {SizeChoices::Width, 0, "150.5", 150},
+        {SizeChoices::Width, 1, "0", 0.05},
+        // Held at the limit as the field shows it, to three decimals.
+        {SizeChoices::Width, 1, "60", 59.055},
+        {SizeChoices::Height, 2, "0.04", 0.05},
+        {SizeChoices::Height, 2, "4252", 4251.96875},
+    };
+    for (const Case& c : cases) {
+        Show();
+        Click(view->choiceRadio(c.row));
+        if (c.unitIndex >= 0)
+            view->unitPicker(c.row)->setCurrentIndex(c.unitIndex);
+        TypeInto(c.row, QString::fromLatin1(c.typed));
+        Click(view->resizeButton());
+        ExpectClosed();
+        const double inPoints = c.unitIndex < 0 ? c.held
+                                                : MagicResizeModel::ConvertUnit(AllUnits[std::size_t(c.unitIndex)],
+                                                                                UnitsEnum::PT, c.held);
+        EXPECT_EQ(result->newValue, static_cast<float>(inPoints)) << c.typed << " in unit " << c.unitIndex;
+        WindowManager::shared().closeAllWindows();
+        Pump();
+    }
+}
+
 TEST_F(ResizeView, TheOptionsAndTheGridReachTheResult)
 {
     Show();
