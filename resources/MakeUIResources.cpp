@@ -22,6 +22,9 @@
 namespace {
 
 const QColor Primary(70, 180, 131);
+// The dark lines of the list pictures, which must read on the panel's green
+// buttons as well as on white.
+const QColor Ink(90, 90, 90);
 
 bool Write(const QString& folder, const QString& name, int size, const std::function<void(QPainter&, double)>& draw)
 {
@@ -246,7 +249,7 @@ void SwapArrowPicture(QPainter& p, double s)
 // or an indented plus; and the promote and demote arrows.
 void ListLines(QPainter& p, double s, double indent)
 {
-    p.setPen(QPen(QColor(90, 90, 90), s * 0.07, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, s * 0.07, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) {
         const double y = s * (0.22 + 0.22 * i);
         const double x = i == 0 ? s * 0.12 : s * 0.12 + indent;
@@ -280,10 +283,11 @@ void AgendaAddSubChapterPicture(QPainter& p, double s)
     PlusAt(p, s, QPointF(s * 0.76, s * 0.76));
 }
 
+// Drawn in ink, not in the green: the panel's buttons are that green.
 void ArrowPicture(QPainter& p, double s, bool down)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(Primary);
+    p.setBrush(Ink);
     QPainterPath arrow;
     if (down) {
         arrow.moveTo(s * 0.2, s * 0.32);

@@ -23,11 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace zuvo;
 using namespace zuvo::test;
@@ -532,6 +536,41 @@ TEST_F(AgendaPanel, IsFourHundredFiftyByEightyWithItsButtons)
     for (const char* text : {"Settings", "Remove Agenda", "Add Chapter", "Add Sub Chapter", "Promote", "Demote"})
         EXPECT_NE(panel->button(QString::fromLatin1(text)), nullptr) << text;
     EXPECT_TRUE(panel->button(QStringLiteral("Remove Agenda"))->icon().isNull());
+}
+
+// Each picture, drawn on its button's green as the button draws it, has
+// enough ink that stands out: a picture in the button's own colour looks like
+// an empty button. The lists' dark grey stands at 2.9 to 1 against the green,
+// the green against itself at 1.
+TEST_F(AgendaPanel, EveryPictureStandsOutFromItsButton)
+{
+    AgendaFunctionsUI* panel = openPanel();
+    const QColor button(70, 180, 131);
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const char* text : {"Settings", "Add Chapter", "Add Sub Chapter", "Promote", "Demote"}) {
+        QPushButton* b = panel->button(QString::fromLatin1(text));
+        ASSERT_NE(b, nullptr) << text;
+        ASSERT_FALSE(b->icon().isNull()) << text;
+        QImage drawn(b->iconSize(), QImage::Format_ARGB32);
+        drawn.fill(button);
+        {
+            QPainter painter(&drawn);
+            b->icon().paint(&painter, drawn.rect());
+        }
+        int standingOut = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                standingOut += contrast(drawn.pixelColor(x, y), button) >= 2.5 ? 1 : 0;
+        }
+        EXPECT_GE(standingOut, drawn.width() * drawn.height() / 40) << text << ": " << standingOut << " pixels";
+    }
 }
 
 TEST_F(AgendaPanel, SettingsClosesThePanelAndAnOlderWindow)
