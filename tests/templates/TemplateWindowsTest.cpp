@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -156,6 +158,26 @@ TEST_F(InsertTemplateWindow, ACategoryShowsTheSpinnerThenItsTilesWithThumbnails)
     Choose(window->categoryPicker(), QStringLiteral("Click Me"));
     Pump(100ms);
     EXPECT_EQ(window->grid()->count(), 3);
+}
+
+// The back end's thumbnails are 320 x 240: in a 300 x 250 tile, 30 points
+// clear above and below, the picture is 253 x 190, centred, not stretched to
+// the tile's width.
+TEST_F(InsertTemplateWindow, ThumbnailsKeepTheirProportionsCentredBetweenTheMargins)
+{
+    auto window = open();
+    Choose(window->categoryPicker(), QStringLiteral("Chart"));
+    ASSERT_TRUE(TilesReady(*window, 3));
+    for (int i = 0; i < 3; ++i) {
+        TemplateTile* tile = Tile(*window, i);
+        ASSERT_TRUE(PumpUntil([&] { return tile->thumbnail()->showsPicture(); }));
+        EXPECT_EQ(tile->size(), QSize(300, 250));
+        const QRect picture = tile->thumbnail()->geometry();
+        EXPECT_EQ(picture.size(), QSize(253, 190)) << i;
+        EXPECT_EQ(picture.top(), 30);
+        EXPECT_EQ(tile->height() - 1 - picture.bottom(), 30);
+        EXPECT_LE(std::abs(picture.left() - (tile->width() - 1 - picture.right())), 1) << "centred";
+    }
 }
 
 TEST_F(InsertTemplateWindow, AFailedSearchShowsTheRedTextUntilTheNextPick)

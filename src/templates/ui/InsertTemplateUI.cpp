@@ -50,6 +50,7 @@ bool TemplateTile::isLoading() const
 
 void TemplateTile::refresh()
 {
+    placePicture();
     setEnabled(!isLoading());
     image->setProperty("zuvoState", QVariant());
     setProperty("zuvoState", QStringLiteral("tile %1 (%2)").arg(entry.Name, isLoading() ? QStringLiteral("loading") : QStringLiteral("picture")));
@@ -60,10 +61,23 @@ void TemplateTile::refresh()
 void TemplateTile::resizeEvent(QResizeEvent* event)
 {
     QAbstractButton::resizeEvent(event);
-    // The picture keeps its proportions inside the frame, 30 points clear
-    // above and below.
+    placePicture();
+}
+
+// The picture keeps its proportions, fitted and centred inside the frame, 30
+// points clear above and below; the image view itself would stretch it to
+// whatever it is given. The spinner takes the whole space.
+void TemplateTile::placePicture()
+{
     const QRect area(1, 30, width() - 2, height() - 60);
-    image->setGeometry(area);
+    if (!image->showsPicture() || area.isEmpty()) {
+        image->setGeometry(area);
+        return;
+    }
+    const QSize fitted = image->loader()->image().size().scaled(area.size(), Qt::KeepAspectRatio);
+    image->setGeometry(QRect(QPoint(area.x() + (area.width() - fitted.width()) / 2,
+                                    area.y() + (area.height() - fitted.height()) / 2),
+                             fitted));
 }
 
 void TemplateTile::paintEvent(QPaintEvent*)

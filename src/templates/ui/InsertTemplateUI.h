@@ -39,6 +39,7 @@ protected:
 private:
     void ClickAction();
     void refresh();
+    void placePicture();
 
     TemplateItemModel entry;
     InsertTemplateModel* model;
