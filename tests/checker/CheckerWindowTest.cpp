@@ -11,10 +11,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -268,7 +271,7 @@ TEST_F(Checker, WindowListsTheChecksInOrderWithTheirGroups)
                                    QStringLiteral("Slide Title Not Following Layout")}));
     QStringList groups;
     for (QGroupBox* box : view->findChildren<QGroupBox*>())
-        groups << box->title();
+        groups << box->accessibleName();
     EXPECT_EQ(groups, (QStringList{QStringLiteral("Remove Confidential Info"), QStringLiteral("Font Size Range")}));
     // Rows 4.1 to 4.5 sit in the first group.
     auto* confidential = view->findChildren<QGroupBox*>().first();
@@ -280,6 +283,55 @@ TEST_F(Checker, WindowListsTheChecksInOrderWithTheirGroups)
     EXPECT_EQ(view->rows()[10]->deleteButton(), nullptr);
     EXPECT_NE(view->rows()[10]->nextButton(), nullptr);
     EXPECT_EQ(view->window()->windowTitle(), QStringLiteral("Checker"));
+}
+
+// Only the two group titles take the larger bold font: the rows, their
+// counters, "Min", "Max" and the fields keep the window's. The rows end as
+// far from the right edge as they start from the left one, 30 points out of
+// the boxes.
+TEST_F(Checker, OnlyTheTitlesAreBoldAndTheRowsKeepBothMargins)
+{
+    CheckerView* view = ShowChecker(FullRecord());
+    const QFont plain = QApplication::font();
+    QStringList titles;
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        const QFont font = label->font();
+        if (font.bold()) {
+            titles << label->text();
+            EXPECT_GT(font.pointSizeF(), plain.pointSizeF()) << label->text().toStdString();
+        } else {
+            EXPECT_EQ(font.pointSizeF(), plain.pointSizeF()) << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Remove Confidential Info"), QStringLiteral("Font Size Range")}));
+    for (QLineEdit* field : view->findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(field->font().bold()) << field->accessibleName().toStdString();
+        EXPECT_EQ(field->font().pointSizeF(), plain.pointSizeF()) << field->accessibleName().toStdString();
+    }
+
+    auto* scroll = view->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    Pump(50ms);
+    QWidget* viewport = scroll->viewport();
+    // As tall as the screen allows, then short enough for a scroll bar.
+    for (int height : {0, 300}) {
+        if (height > 0) {
+            View::hostingWindow(view)->resize(View::hostingWindow(view)->width(), height);
+            Pump(50ms);
+            EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        }
+        for (CheckerFeatureRowView* row : view->rows()) {
+            QLabel* label = row->findChild<QLabel*>();
+            const int left = label->mapTo(viewport, QPoint(0, 0)).x();
+            QToolButton* last = row->deleteAllButton();
+            const int right = viewport->width() - last->mapTo(viewport, QPoint(last->width(), 0)).x();
+            EXPECT_LE(std::abs(left - right), 1) << row->label().toStdString() << ": " << left << " and " << right;
+            if (row->parentWidget() == scroll->widget())
+                EXPECT_EQ(left, 30) << row->label().toStdString();
+        }
+    }
 }
 
 TEST_F(Checker, CountedLabelsFollowTheMaximumTheHostReports)

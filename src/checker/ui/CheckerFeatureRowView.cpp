@@ -30,11 +30,14 @@ const QIcon& Picture(const char* name)
 
 QToolButton* ImageButton(const char* picture, const QString& toolTip, const QString& accessibleName, QWidget* parent)
 {
+    // The button is its 25-point picture and nothing more: a frame around
+    // it would widen the rows past the window.
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     button->setIcon(Picture(picture));
     button->setIconSize(QSize(25, 25));
-    button->setFixedSize(29, 29);
+    button->setFixedSize(25, 25);
     button->setToolTip(toolTip);
     button->setAccessibleName(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
@@ -59,6 +62,9 @@ CheckerFeatureRowView::CheckerFeatureRowView(const QString& label, int64_t count
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 10, 20, 10);
+    // Tight enough that the widest row, in its box, still fits the 420-point
+    // window beside a scroll bar, 30 points clear of both edges.
+    row->setSpacing(4);
     labelView = new QLabel(label, this);
     row->addWidget(labelView);
     row->addStretch(1);

@@ -7,7 +7,6 @@
 #include "widgets/StepperWithTextFieldView.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,30 +29,35 @@ const QIcon& ApplyPicture()
 
 QToolButton* ApplyButton(const QString& accessibleName, QWidget* parent)
 {
+    // Its picture alone, as the rows' buttons, so that all stand in line.
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     button->setIcon(ApplyPicture());
     button->setIconSize(QSize(25, 25));
-    button->setFixedSize(29, 29);
+    button->setFixedSize(25, 25);
     button->setToolTip(QStringLiteral("Apply All"));
     button->setAccessibleName(accessibleName);
     return button;
 }
 
-QGroupBox* Group(const QString& title, QWidget* parent)
+// A group: its title above the box, in the larger bold title font. The title
+// is a label of its own, so that only the title takes that font: a font set
+// on the box would pass to everything inside it, and no font set on a child
+// takes it back.
+QGroupBox* Group(const QString& title, QWidget* parent, QBoxLayout* stack)
 {
-    auto* box = new QGroupBox(title, parent);
-    QFont font = box->font();
+    auto* label = new QLabel(title, parent);
+    QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);
     font.setBold(true);
-    box->setFont(font);
+    label->setFont(font);
+    auto* box = new QGroupBox(parent);
+    box->setAccessibleName(title);
+    label->setBuddy(box);
+    stack->addWidget(label);
+    stack->addWidget(box);
     return box;
-}
-
-// Rows inside a group keep the window's own font.
-void PlainFont(QWidget* widget)
-{
-    widget->setFont(QGuiApplication::font());
 }
 
 QString NotesText(int64_t count)
@@ -101,12 +105,11 @@ CheckerView::CheckerView(CheckerModel model, QWidget* parent) : QWidget(parent),
     addRow(stack, content, QStringLiteral("Remove Empty Placeholders"), r.emptyPlaceholdersCount, r.emptyPlaceholdersIterate,
            r.emptyPlaceholdersDelete);
 
-    QGroupBox* confidential = Group(QStringLiteral("Remove Confidential Info"), content);
+    QGroupBox* confidential = Group(QStringLiteral("Remove Confidential Info"), content, stack);
     auto* confidentialRows = new QVBoxLayout(confidential);
     // The rows reach 5 points past the box's inner edges.
-    confidentialRows->setContentsMargins(0, confidentialRows->contentsMargins().top(), 0, 0);
+    confidentialRows->setContentsMargins(0, 0, 0, 0);
     confidentialRows->setSpacing(0);
-    stack->addWidget(confidential);
     addRow(confidentialRows, confidential, QStringLiteral("Remove Comment"), r.commentsCount, r.commentsIterate, r.commentsDelete);
     CheckerFeatureRowView* notes = addRow(confidentialRows, confidential, NotesText(state.notesCount), -1, nullptr, r.notesDelete,
                                           false, false, [this](int64_t current, int64_t maximum) {
@@ -119,8 +122,6 @@ CheckerView::CheckerView(CheckerModel model, QWidget* parent) : QWidget(parent),
     addRow(confidentialRows, confidential, QStringLiteral("Remove Stamps"), r.stampsCount, r.stampsIterate, r.stampsDelete);
     addRow(confidentialRows, confidential, QStringLiteral("Remove out of workspace items"), r.outOfWorkSpaceCount,
            r.outOfWorkSpaceIterate, r.outOfWorkSpaceDelete);
-    for (CheckerFeatureRowView* row : confidential->findChildren<CheckerFeatureRowView*>())
-        PlainFont(row);
 
     addRow(stack, content, QStringLiteral("Remove Transitions And Animations"), -1, nullptr, r.animationsDelete);
     CheckerFeatureRowView* layouts = addRow(stack, content, LayoutsText(state.unusedLayoutsCount), -1, nullptr, r.unusedLayoutsDelete,
@@ -134,20 +135,16 @@ CheckerView::CheckerView(CheckerModel model, QWidget* parent) : QWidget(parent),
            r.titleNotFollowingLayoutIterate, r.titleNotFollowingLayoutDelete, true, true);
 
     // The font-size range. Each field's range follows the other's value.
-    QGroupBox* range = Group(QStringLiteral("Font Size Range"), content);
+    QGroupBox* range = Group(QStringLiteral("Font Size Range"), content, stack);
     auto* rangeLine = new QHBoxLayout(range);
     rangeLine->setContentsMargins(15, rangeLine->contentsMargins().top(), 15, rangeLine->contentsMargins().bottom());
     const auto closeWindow = [this] { close(); };
     auto* minText = new QLabel(QStringLiteral("Min"), range);
     auto* maxText = new QLabel(QStringLiteral("Max"), range);
-    PlainFont(minText);
-    PlainFont(maxText);
     const auto minRange = CheckerFieldRange(CheckerModel::minFont, state.maxFontSizeDouble());
     minStepper = new StepperWithTextFieldView(state.minFontSizeDouble(), minRange.first, minRange.second, 1, closeWindow, {}, {}, range);
     const auto maxRange = CheckerFieldRange(state.minFontSizeDouble(), CheckerModel::maxFont);
     maxStepper = new StepperWithTextFieldView(state.maxFontSizeDouble(), maxRange.first, maxRange.second, 1, closeWindow, {}, {}, range);
-    PlainFont(minStepper);
-    PlainFont(maxStepper);
     rangeApply = ApplyButton(QStringLiteral("Apply Font Size Range"), range);
     rangeLine->addWidget(minText);
     rangeLine->addWidget(minStepper);
@@ -156,7 +153,6 @@ CheckerView::CheckerView(CheckerModel model, QWidget* parent) : QWidget(parent),
     rangeLine->addWidget(maxStepper);
     rangeLine->addStretch(1);
     rangeLine->addWidget(rangeApply);
-    stack->addWidget(range);
 
     auto* footerLine = new QHBoxLayout;
     footerLine->setContentsMargins(20, 10, 20, 10);
