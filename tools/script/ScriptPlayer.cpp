@@ -197,8 +197,12 @@ void PressChord(Steps& steps, const Chord& chord)
     }
 }
 
-void TypeCharacter(Steps& steps, QChar c)
+// One key press per character: a character outside the Basic Multilingual
+// Plane is one press whose text is its two UTF-16 units, as a keyboard or an
+// input method delivers it; half a pair would be dropped by every field.
+void TypeCharacter(Steps& steps, const QString& character)
 {
+    const QChar c = character.at(0);
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     if (c.isLetter() && c.unicode() < 0x80) {
@@ -212,8 +216,18 @@ void TypeCharacter(Steps& steps, QChar c)
     } else {
         key = Qt::Key_unknown;
     }
-    Send(steps, QEvent::KeyPress, key, modifiers, QString(c));
-    Send(steps, QEvent::KeyRelease, key, modifiers, QString(c));
+    Send(steps, QEvent::KeyPress, key, modifiers, character);
+    Send(steps, QEvent::KeyRelease, key, modifiers, character);
+}
+
+void TypeText(Steps& steps, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        TypeCharacter(steps, text.mid(i, units));
+        i += units;
+    }
 }
 
 QString WindowName(const QWidget* window)
@@ -640,8 +654,7 @@ private:
             qsizetype lead = 0;
             while (lead < raw.size() && raw.at(lead).isSpace())
                 ++lead;
-            for (QChar c : raw.mid(lead + 5))
-                TypeCharacter(steps, c);
+            TypeText(steps, raw.mid(lead + 5));
         } else if (action == QLatin1String("click") || action == QLatin1String("hover")) {
             // "#<n> <text>": the n-th of the controls showing the text.
             QString text = argument.trimmed();
