@@ -1,7 +1,12 @@
 #include "TestSupport.h"
 
+#include "TextFit.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -94,6 +99,24 @@ void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers)
 void TypeText(QWidget* target, const QString& text)
 {
     QTest::keyClicks(target, text);
+}
+
+QStringList CutTexts(const QWidget* window)
+{
+    QStringList cut;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!UserScript::ShowsCutText(widget))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            text = combo->currentText();
+        cut << QStringLiteral("%1: %2").arg(QString::fromLatin1(widget->metaObject()->className()), text);
+    }
+    return cut;
 }
 
 void Click(QWidget* target, QPoint at)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <chrono>
@@ -47,6 +48,11 @@ void Click(QWidget* target, QPoint at = QPoint(-1, -1));
 // parents. A pixel delta or a scroll phase makes it a trackpad's.
 void ScrollWheel(QWidget* target, QPoint angleDelta, QPoint pixelDelta = QPoint(),
                  Qt::ScrollPhase phase = Qt::NoScrollPhase, QPoint at = QPoint(-1, -1));
+
+// The controls of the window whose text is cut off (too wide or too tall for
+// the room it has, or past the window's edge), each as "Class: text"; empty
+// when every text reads in full.
+QStringList CutTexts(const QWidget* window);
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {

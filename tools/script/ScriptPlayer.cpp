@@ -1,5 +1,7 @@
 #include "ScriptPlayer.h"
 
+#include "TextFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -436,6 +438,12 @@ QString Dimmed(const QWidget* widget)
     return widget->isEnabled() ? QString() : QStringLiteral(" (dimmed)");
 }
 
+// A text the control cuts off: the user does not read what the line says.
+QString Cut(const QWidget* widget)
+{
+    return ShowsCutText(widget) ? QStringLiteral(" (cut)") : QString();
+}
+
 QString Focused(const QWidget* widget)
 {
     return widget->hasFocus() ? QStringLiteral(" (typing here)") : QString();
@@ -538,19 +546,19 @@ QString DescribeWindows(const Stage& stage)
                 const QString name = field->accessibleName().isEmpty() ? QString() : field->accessibleName() + QStringLiteral(" ");
                 lines << QStringLiteral("    %1field: \"%2\"%3%4").arg(name, field->text(), Focused(field), Dimmed(field));
             } else if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
-                lines << QStringLiteral("    %1%2").arg(label->text(), Dimmed(label));
+                lines << QStringLiteral("    %1%2%3").arg(label->text(), Cut(label), Dimmed(label));
             } else if (auto* box = qobject_cast<QCheckBox*>(child)) {
                 const QString mark = box->checkState() == Qt::Checked ? QStringLiteral("[x]")
                     : box->checkState() == Qt::PartiallyChecked      ? QStringLiteral("[-]")
                                                                      : QStringLiteral("[ ]");
-                lines << QStringLiteral("    %1 %2%3").arg(mark, ButtonText(box), Dimmed(box));
+                lines << QStringLiteral("    %1 %2%3%4").arg(mark, ButtonText(box), Cut(box), Dimmed(box));
             } else if (auto* radio = qobject_cast<QRadioButton*>(child)) {
-                lines << QStringLiteral("    %1 %2%3").arg(radio->isChecked() ? QStringLiteral("(o)") : QStringLiteral("( )"), ButtonText(radio), Dimmed(radio));
+                lines << QStringLiteral("    %1 %2%3%4").arg(radio->isChecked() ? QStringLiteral("(o)") : QStringLiteral("( )"), ButtonText(radio), Cut(radio), Dimmed(radio));
             } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
                 if (button->isCheckable())
-                    lines << QStringLiteral("    %1 %2%3").arg(button->isChecked() ? QStringLiteral("[on]") : QStringLiteral("[off]"), ButtonText(button), Dimmed(button));
+                    lines << QStringLiteral("    %1 %2%3%4").arg(button->isChecked() ? QStringLiteral("[on]") : QStringLiteral("[off]"), ButtonText(button), Cut(button), Dimmed(button));
                 else if (!ButtonText(button).isEmpty())
-                    lines << QStringLiteral("    button: %1%2").arg(ButtonText(button), Dimmed(button));
+                    lines << QStringLiteral("    button: %1%2%3").arg(ButtonText(button), Cut(button), Dimmed(button));
             } else if (auto* tabs = qobject_cast<QTabBar*>(child)) {
                 QStringList names;
                 for (int i = 0; i < tabs->count(); ++i)
@@ -558,7 +566,7 @@ QString DescribeWindows(const Stage& stage)
                 lines << QStringLiteral("    tabs: %1%2").arg(names.join(QStringLiteral(" | ")), Dimmed(tabs));
             } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
                 const QString name = combo->accessibleName().isEmpty() ? QString() : combo->accessibleName() + QStringLiteral(" ");
-                lines << QStringLiteral("    %1menu: \"%2\" (%3 items)%4").arg(name, combo->currentText()).arg(combo->count()).arg(Dimmed(combo));
+                lines << QStringLiteral("    %1menu: \"%2\"%3 (%4 items)%5").arg(name, combo->currentText(), Cut(combo)).arg(combo->count()).arg(Dimmed(combo));
             } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(child)) {
                 const QString name = spin->accessibleName().isEmpty() ? QString() : spin->accessibleName() + QStringLiteral(" ");
                 lines << QStringLiteral("    %1number: \"%2\"%3%4").arg(name, spin->text(), Focused(spin), Dimmed(spin));
