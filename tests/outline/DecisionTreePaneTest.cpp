@@ -78,3 +78,23 @@ TEST(BuilderTabPage, ThePictureButtonIs25WideWithOrWithoutItsPicture)
     const bool installed = QFileInfo::exists(StaticHelper::UIResources() + QStringLiteral("/sheet_sample.png"));
     EXPECT_EQ(sheet->icon().isNull(), !installed);
 }
+
+// Each button is given at least the width its label needs, inside the page:
+// in one row of the 300-wide pane the labels were cut at both ends.
+TEST(BuilderTabPage, EveryButtonLabelFitsInsideThePane)
+{
+    DecisionTreePane pane;
+    pane.show();
+    ASSERT_TRUE(PumpUntil([&] { return pane.isVisible(); }));
+    QWidget* page = pane.tabs()->widget(0);
+    int labelled = 0;
+    for (auto* button : page->findChildren<QPushButton*>()) {
+        const QString name = button->text().isEmpty() ? button->accessibleName() : button->text();
+        EXPECT_TRUE(page->rect().contains(button->geometry())) << name.toStdString();
+        if (button->text().isEmpty())
+            continue;
+        ++labelled;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name.toStdString();
+    }
+    EXPECT_EQ(labelled, 3);
+}

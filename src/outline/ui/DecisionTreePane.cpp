@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "platform/View.h"
+#include "widgets/FlowLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +17,11 @@ BuilderTabPage::BuilderTabPage(QWidget* parent) : QWidget(parent)
 {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(10, 10, 10, 10);
+    // The buttons flow onto a second line rather than cut their labels: the
+    // three of them and the picture are wider than the pane. Padded 5 on
+    // every side, so 10 apart and 10 in from the page.
+    auto* row = new FlowLayout(FlowLayout::Mode::vstack, 5);
+    row->setContentsMargins(5, 5, 5, 5);
     for (const QString& text : {QStringLiteral("Update Tree"), QStringLiteral("Import Excel"), QStringLiteral("Export to Excel")})
         row->addWidget(new QPushButton(text, this));
     // Read at every build of the page: nothing is cached.
