@@ -88,6 +88,24 @@ protected:
     WindowRef window;
 };
 
+// Every text of the window reads in full, with the installed families and
+// with a family name longer than any row has room for: the 13-point
+// captions ran past the panes beside pickers as wide as their longest name.
+TEST_F(AgendaWindows, EveryTextReadsInFull)
+{
+    openSettings();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(CutTexts(window.data()), QStringList());
+    window->close();
+    Pump();
+
+    QStringList families{QStringLiteral("Arial"), QStringLiteral("Noto Sans Canadian Aboriginal Extra Condensed Medium")};
+    auto* ui = new AgendaSettingsUI(AgendaFontsModel(families), AgendaColorModel(), Callback);
+    window = View::ShowWindow(ui, AgendaSettingsUI::WindowStyle, false, true, false);
+    Pump();
+    EXPECT_EQ(CutTexts(window.data()), QStringList());
+}
+
 // --- Docking -----------------------------------------------------------
 
 TEST(AgendaDocking, PutsTheWindowOnTheRightEdgeTheWholeVisibleHeight)

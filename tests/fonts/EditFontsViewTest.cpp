@@ -130,6 +130,20 @@ TEST_F(EditFontsWindow, OpensWithTheModelsStateAndTheListByCount)
     });
 }
 
+// "Complex Fonts In Deck" is wider than its 150-point menu: the menu ends it
+// with "…" instead of cutting it off, and no other text of the window is cut.
+TEST_F(EditFontsWindow, EveryTextReadsInFullOrEndsInAnEllipsis)
+{
+    Run(Deck(result), [&](EditFontsView& view) {
+        ChooseComplex(view);
+        Pump();
+        EXPECT_EQ(CutTexts(view.window()), QStringList());
+        const QString shown = view.kindMenu()->property("shownText").toString();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(QStringLiteral("Complex Fonts In Deck").startsWith(shown.chopped(1))) << shown.toStdString();
+    });
+}
+
 TEST_F(EditFontsWindow, TheSelectAllCycle)
 {
     Run(Deck(result), [&](EditFontsView& view) {

@@ -7,6 +7,7 @@
 #include "colors/ui/ColorPaletteView.h"
 #include "helpers/ColorExtensions.h"
 #include "platform/CustomZuvoWindow.h"
+#include "widgets/ElidedComboBox.h"
 #include "widgets/StepperWithTextFieldView.h"
 #include "widgets/ZuvoExpander.h"
 
@@ -26,9 +27,15 @@ namespace {
 
 // A wheel turn over a family picker scrolls the column it sits in: it must
 // not pick (and store) the next family on the way.
-class FamilyPicker : public QComboBox {
+// As wide as a dozen characters whatever the longest family name: a list of
+// installed families can hold names far wider than the row has room for.
+class FamilyPicker : public ElidedComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit FamilyPicker(QWidget* parent) : ElidedComboBox(parent)
+    {
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(12);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
@@ -38,8 +45,10 @@ QLabel* Caption(const QString& text, QWidget* parent, bool thirteen = false)
 {
     auto* label = new QLabel(text, parent);
     if (thirteen) {
+        // 13 points taken as pixels, as every size of the window: at 13
+        // typographic points the autofit caption ran past the pane.
         QFont font = label->font();
-        font.setPointSize(13);
+        font.setPixelSize(13);
         label->setFont(font);
     }
     return label;

@@ -56,8 +56,10 @@ bool SwitchValue(const AgendaSettingsModel& s, const QString& key)
 QLabel* RowText(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Sizes in these windows are points taken as pixels, fonts too: 13 points
+    // are 13 pixels, not the 17 that Qt makes of 13 typographic points.
     QFont font = label->font();
-    font.setPointSize(13);
+    font.setPixelSize(13);
     label->setFont(font);
     return label;
 }

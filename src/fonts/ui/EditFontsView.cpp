@@ -1,6 +1,7 @@
 #include "fonts/ui/EditFontsView.h"
 
 #include "platform/View.h"
+#include "widgets/ElidedComboBox.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/SectionBand.h"
 #include "widgets/SlideRangeRow.h"
@@ -117,7 +118,7 @@ EditFontsView::EditFontsView(EditFontsModel model, QWidget* parent) : QWidget(pa
     heading->setFont(bold);
     column->addWidget(heading);
 
-    kind = new QComboBox(this);
+    kind = new ElidedComboBox(this);
     kind->setAccessibleName(QStringLiteral("Font kind"));
     kind->setFixedWidth(150);
     for (FontsType type : EditFontsModel::AllFontsTypes)
@@ -165,7 +166,7 @@ EditFontsView::EditFontsView(EditFontsModel model, QWidget* parent) : QWidget(pa
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    newFont = new QComboBox(this);
+    newFont = new ElidedComboBox(this);
     newFont->setAccessibleName(QStringLiteral("New font"));
     newFont->setFixedWidth(160);
     newFont->addItems(state.allFonts);
