@@ -92,6 +92,21 @@ TEST_F(TransparencyWindow, OpensInValueModeOnTheHostsTransparency)
     EXPECT_TRUE(reports.empty());
 }
 
+// The two rows are taller than what 20-point margins leave of the 70-point
+// window: they reach into the margins rather than cut their texts, in both
+// modes.
+TEST_F(TransparencyWindow, EveryTextReadsInFullInTheFixedWindow)
+{
+    Open(0.3);
+    EXPECT_EQ(view->size(), QSize(400, 70));
+    EXPECT_EQ(CutTexts(window.data()), QStringList());
+    Click(view->picker()->button(1));
+    Pump();
+    EXPECT_EQ(CutTexts(window.data()), QStringList());
+    for (QWidget* control : {static_cast<QWidget*>(view->picker()), static_cast<QWidget*>(view->stepper())})
+        EXPECT_GE(control->height(), control->minimumSizeHint().height());
+}
+
 TEST_F(TransparencyWindow, ADragInPercentageModeSendsOnceWhenLetGoAndMovesTheRange)
 {
     Open(0.5);

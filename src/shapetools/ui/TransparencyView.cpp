@@ -34,13 +34,16 @@ TransparencyView::TransparencyView(double currentTransparency, TransparencyCallb
     setWindowTitle(QString::fromLatin1(Title));
     setFixedSize(400, 70);
 
+    // The two rows are taller than the 30 points that 20-point margins leave
+    // of the 70: they stand centred, reaching into the margins above and
+    // below, rather than squeezed until their texts are cut.
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(20, 20, 20, 20);
+    outer->setContentsMargins(20, 0, 20, 0);
     auto* column = new QVBoxLayout;
     outer->addLayout(column);
+    column->addStretch(1);
     modePicker = new SegmentedPicker(QString(), {ValueMode, PercentageMode}, 0, this);
     column->addWidget(modePicker);
-    column->addStretch(1);
 
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Transparency:"), this);
@@ -70,6 +73,7 @@ TransparencyView::TransparencyView(double currentTransparency, TransparencyCallb
     numberSlider->setProperty("zuvoScale", SliderScale);
     row->addWidget(numberSlider, 1);
     column->addLayout(row);
+    column->addStretch(1);
 
     connect(modePicker, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         state->setMode(index == 0 ? TransparencyModel::Mode::Value : TransparencyModel::Mode::Percentage);
