@@ -110,6 +110,11 @@ void FooterSizeApplied(int32_t size)
     Tell("footer size " + std::to_string(size));
 }
 
+void SlidesChosen(int32_t first, int32_t last)
+{
+    Tell("slides " + std::to_string(first) + " to " + std::to_string(last));
+}
+
 void StampApplied(const ZuvoChar* text, int32_t length, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
     Tell("stamp " + QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length).toStdString());
@@ -222,6 +227,9 @@ const Window Checker{"Checker", QStringLiteral("Checker"), [] {
                          record.footerSize = 8;
                          ZUVO_EXPORT_FN(ShowChecker)(&record);
                      }};
+
+const Window Duplicate{"DuplicateToSlides", QStringLiteral("CopyPasteUI"),
+                       [] { ZUVO_EXPORT_FN(CopyPaste)(1, 10, 4, SlidesChosen); }};
 
 std::vector<EditColorsColorStruct> StampColours{{0x112233, 1, 1}, {0x445566, 1, 4}};
 
@@ -462,6 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The checker: Escape closes, in a number field or elsewhere; Return does nothing.
         Case{&Checker, ClickOn("Min"), StaysOpen(), Closes()},
         Case{&Checker, BareWindow, StaysOpen(), Closes()},
+        // Duplicate to Slides: Return applies the choice, Escape closes without a call.
+        Case{&Duplicate, ClickOn("Current Slide"), Closes({"slides 4 to 4"}), Closes()},
+        Case{&Duplicate, TabTo("Apply"), Closes({"slides 1 to 10"}), Closes()},
+        Case{&Duplicate, BareWindow, Closes({"slides 1 to 10"}), Closes()},
         // The stamp form: Return saves the edited stamp, which is applied
         // again; Escape cancels.
         Case{&StampForm, ClickOn("Stamp"), Closes({"stamp Review**Review", "-> 1"}), Closes({"-> 1"})},
