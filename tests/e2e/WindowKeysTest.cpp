@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +40,8 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(Home().isValid());
+        // The translate window checks the connection before it counts.
+        qputenv("ZUVO_CONNECTIVITY_URLS", QByteArray::fromStdString(StartedBackend().connectivityUrls()));
         RememberSignedInUser(Home());
         ASSERT_EQ(ZUVO_EXPORT_FN(InitializeAddin)(), 0);
         ASSERT_EQ(ZUVO_EXPORT_FN(SignInSilent)([](VbaBool success) { signedIn = success != 0 ? 1 : 0; }), 0);
@@ -113,6 +116,18 @@ void FooterSizeApplied(int32_t size)
 void SlidesChosen(int32_t first, int32_t last)
 {
     Tell("slides " + std::to_string(first) + " to " + std::to_string(last));
+}
+
+int32_t TextCount(VbaBool)
+{
+    Tell("count");
+    return 0;
+}
+
+int32_t TranslationStarted(const void*)
+{
+    Tell("start");
+    return 0;
 }
 
 void StampApplied(const ZuvoChar* text, int32_t length, int32_t, int32_t, int32_t, int32_t, int32_t)
@@ -230,6 +245,27 @@ const Window Checker{"Checker", QStringLiteral("Checker"), [] {
 
 const Window Duplicate{"DuplicateToSlides", QStringLiteral("CopyPasteUI"),
                        [] { ZUVO_EXPORT_FN(CopyPaste)(1, 10, 4, SlidesChosen); }};
+
+const Window Translate{"Translate", QStringLiteral("TranslateView"),
+                       [] {
+                           static const std::u16string path = [] {
+                               const QString deck = Home().path() + QStringLiteral("/Deck.pptx");
+                               QFile file(deck);
+                               if (file.open(QIODevice::WriteOnly))
+                                   file.write("deck");
+                               return deck.toStdU16String();
+                           }();
+                           ZUVO_EXPORT_FN(ShowTranslate)(reinterpret_cast<const ZuvoChar*>(path.c_str()), TextCount,
+                                                         TranslationStarted);
+                       },
+                       // The languages have come: "Translate" can be pressed.
+                       [](QWidget* window) {
+                           for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                               if (button->text() == QStringLiteral("Translate"))
+                                   return button->isEnabled() && button->isVisible();
+                           }
+                           return false;
+                       }};
 
 std::vector<EditColorsColorStruct> StampColours{{0x112233, 1, 1}, {0x445566, 1, 4}};
 
@@ -474,6 +510,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{&Duplicate, ClickOn("Current Slide"), Closes({"slides 4 to 4"}), Closes()},
         Case{&Duplicate, TabTo("Apply"), Closes({"slides 1 to 10"}), Closes()},
         Case{&Duplicate, BareWindow, Closes({"slides 1 to 10"}), Closes()},
+        // Translate: Return presses "Translate" (here the deck holds no
+        // text), Escape closes the window.
+        Case{&Translate, TabTo("From:"),
+             StaysOpen({"count", "box Translate: There is no text in the presentation to Translate."}), Closes()},
+        Case{&Translate, ClickOn("Change Content Direction"),
+             StaysOpen({"count", "box Translate: There is no text in the presentation to Translate."}), Closes()},
+        Case{&Translate, BareWindow,
+             StaysOpen({"count", "box Translate: There is no text in the presentation to Translate."}), Closes()},
         // The stamp form: Return saves the edited stamp, which is applied
         // again; Escape cancels.
         Case{&StampForm, ClickOn("Stamp"), Closes({"stamp Review**Review", "-> 1"}), Closes({"-> 1"})},
