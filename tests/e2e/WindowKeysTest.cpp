@@ -135,6 +135,11 @@ void StampApplied(const ZuvoChar* text, int32_t length, int32_t, int32_t, int32_
     Tell("stamp " + QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length).toStdString());
 }
 
+void AgendaSaved()
+{
+    Tell("agenda saved");
+}
+
 // Answers what a key puts to the user, as the user would take the first
 // offer, and tells it: the program's message box, or an alert.
 class Answerer {
@@ -283,6 +288,17 @@ const Window StampPicker{"StampPicker", QStringLiteral("InsertStampUI"), [] {
                                                                   static_cast<int32_t>(StampColours.size()),
                                                                   Theme.data(), &record);
                          }};
+
+// Opened from the agenda panel's "Settings", which closes the panel.
+const Window AgendaSettings{"AgendaSettings", QStringLiteral("Agenda Settings"), [] {
+                                WhenWindowShown(QStringLiteral("Agenda"), [](QWidget* panel) {
+                                    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+                                        if (button->text() == QStringLiteral("Settings"))
+                                            button->click();
+                                    }
+                                });
+                                ZUVO_EXPORT_FN(AgendaFunctions)(nullptr, 0, Theme.data(), AgendaSaved);
+                            }};
 
 // ---------------------------------------------------------------- where the focus is
 
@@ -526,7 +542,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The stamp picker: Return applies the stamp (the user then picks
         // the slides), Escape closes it.
         Case{&StampPicker, TabTo("Stamp"), Closes({"box " + InsertStampQuestion, "stamp Confidential"}), Closes()},
-        Case{&StampPicker, BareWindow, Closes({"box " + InsertStampQuestion, "stamp Confidential"}), Closes()}),
+        Case{&StampPicker, BareWindow, Closes({"box " + InsertStampQuestion, "stamp Confidential"}), Closes()},
+        // Agenda settings: Return saves, Escape closes without a call.
+        Case{&AgendaSettings, ClickOn("Chapter Height"), Closes({"agenda saved"}), Closes()},
+        Case{&AgendaSettings, TabTo("Customize"), Closes({"agenda saved"}), Closes()},
+        Case{&AgendaSettings, BareWindow, Closes({"agenda saved"}), Closes()}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = std::string(info.param.window->name) + "_";
         for (const char* c = info.param.focus.name; *c != '\0'; ++c) {
