@@ -25,7 +25,6 @@
 #include <cctype>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -456,10 +455,9 @@ Outcome Press(const Window& window, const Focus& focus, Qt::Key key, const Outco
 struct Case {
     const Window* window;
     Focus focus;
-    // What the window's description says each key does; none where it
-    // leaves that open.
-    std::optional<Outcome> onReturn;
-    std::optional<Outcome> onEscape;
+    // What each key is meant to do there.
+    Outcome onReturn;
+    Outcome onEscape;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -472,11 +470,8 @@ class WindowKeys : public ::testing::TestWithParam<Case> {};
 TEST_P(WindowKeys, DoWhatTheWindowSays)
 {
     const Case& c = GetParam();
-    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, c.onReturn}, std::pair{Qt::Key_Escape, c.onEscape}}) {
-        if (expected)
-            EXPECT_EQ(Press(*c.window, c.focus, key, *expected), *expected)
-                << (key == Qt::Key_Return ? "Return" : "Escape");
-    }
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, c.onReturn}, std::pair{Qt::Key_Escape, c.onEscape}})
+        EXPECT_EQ(Press(*c.window, c.focus, key, expected), expected) << (key == Qt::Key_Return ? "Return" : "Escape");
 }
 
 const Outcome Confirmed = Closes({"-> 0"});
