@@ -9,11 +9,11 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -79,16 +79,13 @@ AgendaSettingsUI::AgendaSettingsUI(AgendaFontsModel fonts, AgendaColorModel colo
 
     connect(save, &QPushButton::clicked, this, &AgendaSettingsUI::Save);
     connect(reset, &QPushButton::clicked, this, &AgendaSettingsUI::ResetDefaults);
-    // Save is the default button: Return presses it.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &AgendaSettingsUI::Save);
-    }
     OpenWindow() = this;
 }
 
-AgendaSettingsUI::~AgendaSettingsUI() = default;
+AgendaSettingsUI::~AgendaSettingsUI()
+{
+    EventMonitor::RemoveMonitor(keyMonitor);
+}
 
 AgendaSettingsUI* AgendaSettingsUI::Open()
 {
@@ -102,6 +99,15 @@ AgendaSettingsUI* AgendaSettingsUI::Open()
 void AgendaSettingsUI::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Early, with the window key monitors: the shortcuts' monitor keeps a
+    // plain key that no text field has the focus for, and Save would never
+    // see Return from a check box, a button or the bare window.
+    if (!keyMonitor.isValid())
+        keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
+            [self = QPointer<AgendaSettingsUI>(this)](const KeyDownEvent& key) {
+                return self != nullptr ? self->handleKeyDown(key) : MonitorResult::Pass;
+            },
+            MonitorRank::Early);
     if (shown)
         return;
     shown = true;
@@ -118,6 +124,26 @@ void AgendaSettingsUI::showEvent(QShowEvent* event)
     setFixedHeight(qMax(minimumHeight(), screen->availableGeometry().height() - extra));
     window->adjustSize();
     WindowPlacement::DockAtRightEdge(window.data());
+}
+
+void AgendaSettingsUI::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    EventMonitor::RemoveMonitor(keyMonitor);
+}
+
+// Save is the default button: Return presses it wherever the focus is in the
+// window.
+MonitorResult AgendaSettingsUI::handleKeyDown(const KeyDownEvent& key)
+{
+    if (key.window == nullptr || key.window != window()->windowHandle())
+        return MonitorResult::Pass;
+    const int pressed = key.event.key();
+    if ((pressed != Qt::Key_Return && pressed != Qt::Key_Enter)
+        || (key.event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return MonitorResult::Pass;
+    Save();
+    return MonitorResult::Swallow;
 }
 
 void AgendaSettingsUI::windowClosing()

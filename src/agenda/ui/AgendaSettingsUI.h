@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agenda/AgendaModels.h"
+#include "platform/EventMonitor.h"
 #include "platform/WindowStyle.h"
 
 #include <QPointer>
@@ -51,8 +52,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    MonitorResult handleKeyDown(const KeyDownEvent& key);
     void Save();
     void ResetDefaults();
     void closeWindow();
@@ -67,6 +70,7 @@ private:
     QPushButton* save = nullptr;
     QPushButton* reset = nullptr;
     bool shown = false;
+    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo

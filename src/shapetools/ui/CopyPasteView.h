@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shapetools/CopyPasteModel.h"
+#include "platform/EventMonitor.h"
 #include "platform/WindowStyle.h"
 
 #include <zuvo/addin.h>
@@ -27,6 +28,7 @@ public:
 
     CopyPasteView(int32_t startSlide, int32_t endSlide, int32_t curSlide, ZuvoCopyPasteHandler handler,
                   QWidget* parent = nullptr);
+    ~CopyPasteView() override;
 
     const CopyPasteModel& model() const { return state; }
     QRadioButton* option(SlideRangeRadioEnum range) const;
@@ -39,10 +41,11 @@ public:
     void Apply();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    MonitorResult handleKeyDown(const KeyDownEvent& key);
     void refresh();
 
     CopyPasteModel state;
@@ -52,6 +55,7 @@ private:
     SlideStepper* from = nullptr;
     SlideStepper* to = nullptr;
     QPushButton* apply = nullptr;
+    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventMonitor.h"
 #include "translate/TranslateModel.h"
 
 #include <QPushButton>
@@ -84,9 +85,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    MonitorResult handleKeyDown(const KeyDownEvent& key);
     void closeWindow();
     QWidget* buildMainTab();
     QWidget* buildSettingsTab();
@@ -109,6 +111,7 @@ private:
     QCheckBox* includeBox = nullptr;
     std::vector<std::pair<QCheckBox*, bool TranslateModel::*>> toggles;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo
