@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,25 @@ public:
 
 private:
     Options options;
+};
+
+// Fails the test and closes every add-in window when a window is still open
+// 10 s after the watchdog was made, so that a modal export stuck on a key
+// that did nothing returns instead of hanging the suite.
+class Watchdog {
+public:
+    Watchdog()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window was still open after 10 s";
+            ZUVO_EXPORT_FN(closeAllWindows)();
+        });
+        timer.start(10000);
+    }
+
+private:
+    QTimer timer;
 };
 
 // A host predicate that always answers yes.

@@ -142,22 +142,6 @@ Step Pick(const char* picker, const char* caption)
     };
 }
 
-class Watchdog {
-public:
-    Watchdog()
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window was still open after 10 s";
-            ZUVO_EXPORT_FN(closeAllWindows)();
-        });
-        timer.start(10000);
-    }
-
-private:
-    QTimer timer;
-};
-
 // ---------------------------------------------------------------- Resize Selection
 
 struct Outcome {

@@ -388,22 +388,6 @@ Outcome StaysOpen(std::vector<std::string> told = {})
     return {std::move(told), false};
 }
 
-class Watchdog {
-public:
-    Watchdog()
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window was still open after 10 s";
-            ZUVO_EXPORT_FN(closeAllWindows)();
-        });
-        timer.start(10000);
-    }
-
-private:
-    QTimer timer;
-};
-
 // Opens the window, puts the focus, sends the key and reads back what came
 // of it. It waits for what is expected to happen, and a little longer, so
 // that a window which stays open is still seen to.

@@ -79,13 +79,11 @@ AgendaSettingsUI::AgendaSettingsUI(AgendaFontsModel fonts, AgendaColorModel colo
 
     connect(save, &QPushButton::clicked, this, &AgendaSettingsUI::Save);
     connect(reset, &QPushButton::clicked, this, &AgendaSettingsUI::ResetDefaults);
+    new OwnWindowKeyMonitor(this, [this](const KeyDownEvent& key) { return handleKeyDown(key); });
     OpenWindow() = this;
 }
 
-AgendaSettingsUI::~AgendaSettingsUI()
-{
-    EventMonitor::RemoveMonitor(keyMonitor);
-}
+AgendaSettingsUI::~AgendaSettingsUI() = default;
 
 AgendaSettingsUI* AgendaSettingsUI::Open()
 {
@@ -99,15 +97,6 @@ AgendaSettingsUI* AgendaSettingsUI::Open()
 void AgendaSettingsUI::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Early, with the window key monitors: the shortcuts' monitor keeps a
-    // plain key that no text field has the focus for, and Save would never
-    // see Return from a check box, a button or the bare window.
-    if (!keyMonitor.isValid())
-        keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
-            [self = QPointer<AgendaSettingsUI>(this)](const KeyDownEvent& key) {
-                return self != nullptr ? self->handleKeyDown(key) : MonitorResult::Pass;
-            },
-            MonitorRank::Early);
     if (shown)
         return;
     shown = true;
@@ -126,18 +115,10 @@ void AgendaSettingsUI::showEvent(QShowEvent* event)
     WindowPlacement::DockAtRightEdge(window.data());
 }
 
-void AgendaSettingsUI::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    EventMonitor::RemoveMonitor(keyMonitor);
-}
-
 // Save is the default button: Return presses it wherever the focus is in the
 // window.
 MonitorResult AgendaSettingsUI::handleKeyDown(const KeyDownEvent& key)
 {
-    if (key.window == nullptr || key.window != window()->windowHandle())
-        return MonitorResult::Pass;
     const int pressed = key.event.key();
     if ((pressed != Qt::Key_Return && pressed != Qt::Key_Enter)
         || (key.event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

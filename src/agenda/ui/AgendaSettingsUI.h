@@ -1,7 +1,7 @@
 #pragma once
 
 #include "agenda/AgendaModels.h"
-#include "platform/EventMonitor.h"
+#include "platform/OwnWindowKeyMonitor.h"
 #include "platform/WindowStyle.h"
 
 #include <QPointer>
@@ -52,7 +52,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     MonitorResult handleKeyDown(const KeyDownEvent& key);
@@ -70,7 +69,6 @@ private:
     QPushButton* save = nullptr;
     QPushButton* reset = nullptr;
     bool shown = false;
-    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo

@@ -125,14 +125,18 @@ MagicResizeView::MagicResizeView(MagicResizeModel model, QWidget* parent) : QWid
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] { CancelAction(); });
+    // Return confirms wherever the focus is, and goes on to the window: a
+    // second confirmation for the same press writes the same result.
+    keys = new OwnWindowKeyMonitor(this, [this](const KeyDownEvent& key) {
+        if (KeyCodes::VirtualKeyCode(key.event) == std::optional<quint16>(MacKey::Return))
+            ResizeAction();
+        return MonitorResult::Pass;
+    });
 
     enableRows();
 }
 
-MagicResizeView::~MagicResizeView()
-{
-    removeKeyMonitor();
-}
+MagicResizeView::~MagicResizeView() = default;
 
 QWidget* MagicResizeView::buildOptions()
 {
@@ -310,38 +314,11 @@ void MagicResizeView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (const QPointer<CustomZuvoWindow> window = View::hostingWindow(this))
         window->setWindowTitle(QString::fromLatin1(Title));
-    if (keyMonitor.isValid())
-        return;
     // The chosen row's value is ready to be typed over.
     if (QLineEdit* field = rows[Index(state.targetSizeChoice)].stepper->textField(); !field->hasFocus()) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
     }
-    // Return confirms wherever the focus is, and goes on to the window: a
-    // second confirmation for the same press writes the same result. Early,
-    // with the window key monitors: the shortcuts' monitor keeps a plain key
-    // that no text field has the focus for, and the window would never see
-    // it.
-    keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
-        [self = QPointer<MagicResizeView>(this)](const KeyDownEvent& key) {
-            if (self == nullptr || key.window == nullptr || key.window != self->window()->windowHandle())
-                return MonitorResult::Pass;
-            if (KeyCodes::VirtualKeyCode(key.event) == std::optional<quint16>(MacKey::Return))
-                self->ResizeAction();
-            return MonitorResult::Pass;
-        },
-        MonitorRank::Early);
-}
-
-void MagicResizeView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    removeKeyMonitor();
-}
-
-void MagicResizeView::removeKeyMonitor()
-{
-    EventMonitor::RemoveMonitor(keyMonitor);
 }
 
 void MagicResizeView::ResizeAction()

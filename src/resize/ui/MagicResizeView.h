@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventMonitor.h"
+#include "platform/OwnWindowKeyMonitor.h"
 #include "platform/WindowStyle.h"
 #include "resize/MagicResizeModel.h"
 
@@ -47,11 +47,10 @@ public:
     MagicResizeReferenceGridView* referenceGrid() const { return grid; }
     QPushButton* resizeButton() const { return resize; }
     QPushButton* cancelButton() const { return cancel; }
-    bool isMonitoringReturn() const { return keyMonitor.isValid(); }
+    bool isMonitoringReturn() const { return keys->isInstalled(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Row {
@@ -67,7 +66,6 @@ private:
     void enableRows();
     void ResizeAction();
     void CancelAction();
-    void removeKeyMonitor();
 
     MagicResizeModel state;
     std::array<QCheckBox*, 4> options{};
@@ -77,7 +75,7 @@ private:
     MagicResizeReferenceGridView* grid = nullptr;
     QPushButton* resize = nullptr;
     QPushButton* cancel = nullptr;
-    EventMonitor::Handle keyMonitor;
+    OwnWindowKeyMonitor* keys = nullptr;
 };
 
 } // namespace zuvo

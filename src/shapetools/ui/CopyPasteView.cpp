@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -76,13 +75,11 @@ CopyPasteView::CopyPasteView(int32_t startSlide, int32_t endSlide, int32_t curSl
     connect(apply, &QPushButton::clicked, this, &CopyPasteView::Apply);
     stack->addWidget(apply, 0, Qt::AlignHCenter);
     stack->addStretch(1);
+    new OwnWindowKeyMonitor(this, [this](const KeyDownEvent& key) { return handleKeyDown(key); });
     refresh();
 }
 
-CopyPasteView::~CopyPasteView()
-{
-    EventMonitor::RemoveMonitor(keyMonitor);
-}
+CopyPasteView::~CopyPasteView() = default;
 
 QRadioButton* CopyPasteView::option(SlideRangeRadioEnum range) const
 {
@@ -110,28 +107,11 @@ void CopyPasteView::showEvent(QShowEvent* event)
     // The window has no title; assistive tools and the host still need a name.
     if (auto window = View::hostingWindow(this))
         window->setAccessibleName(accessibleName());
-    // Early, with the window key monitors: the shortcuts' monitor keeps a
-    // plain key that no text field has the focus for, and this dialog has no
-    // text field.
-    if (!keyMonitor.isValid())
-        keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
-            [self = QPointer<CopyPasteView>(this)](const KeyDownEvent& key) {
-                return self != nullptr ? self->handleKeyDown(key) : MonitorResult::Pass;
-            },
-            MonitorRank::Early);
-}
-
-void CopyPasteView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    EventMonitor::RemoveMonitor(keyMonitor);
 }
 
 // Return is the dialog's default action wherever the focus is inside it.
 MonitorResult CopyPasteView::handleKeyDown(const KeyDownEvent& key)
 {
-    if (key.window == nullptr || key.window != window()->windowHandle())
-        return MonitorResult::Pass;
     const int pressed = key.event.key();
     if ((pressed != Qt::Key_Return && pressed != Qt::Key_Enter) || key.event.modifiers() != Qt::NoModifier)
         return MonitorResult::Pass;

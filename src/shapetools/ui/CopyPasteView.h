@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shapetools/CopyPasteModel.h"
-#include "platform/EventMonitor.h"
+#include "platform/OwnWindowKeyMonitor.h"
 #include "platform/WindowStyle.h"
 
 #include <zuvo/addin.h>
@@ -42,7 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     MonitorResult handleKeyDown(const KeyDownEvent& key);
@@ -55,7 +54,6 @@ private:
     SlideStepper* from = nullptr;
     SlideStepper* to = nullptr;
     QPushButton* apply = nullptr;
-    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo

@@ -137,13 +137,13 @@ TranslateView::TranslateView(const TranslateModel& model, QWidget* parent)
     outer->addWidget(area);
     setFixedSize(sizeHint());
 
+    new OwnWindowKeyMonitor(this, [this](const KeyDownEvent& key) { return handleKeyDown(key); });
     state.vbaWindowCloser->closeHandler = nullptr;
     refresh();
 }
 
 TranslateView::~TranslateView()
 {
-    EventMonitor::RemoveMonitor(keyMonitor);
     *alive = false;
 }
 
@@ -417,15 +417,6 @@ void TranslateView::onClose(bool success, int nonEmptyTexts, int untranslatedTex
 void TranslateView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Early, with the window key monitors: the shortcuts' monitor keeps a
-    // plain key that no text field has the focus for, and Return would
-    // never reach "Translate" from a picker, a check box or the bare window.
-    if (!keyMonitor.isValid())
-        keyMonitor = EventMonitor::AddLocalKeyDownMonitor(
-            [self = QPointer<TranslateView>(this)](const KeyDownEvent& key) {
-                return self != nullptr ? self->handleKeyDown(key) : MonitorResult::Pass;
-            },
-            MonitorRank::Early);
     if (shownOnce)
         return;
     shownOnce = true;
@@ -451,18 +442,10 @@ void TranslateView::showEvent(QShowEvent* event)
     });
 }
 
-void TranslateView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    EventMonitor::RemoveMonitor(keyMonitor);
-}
-
 // Return presses "Translate", the main tab's default button, wherever the
 // focus is in the window.
 MonitorResult TranslateView::handleKeyDown(const KeyDownEvent& key)
 {
-    if (key.window == nullptr || key.window != window()->windowHandle())
-        return MonitorResult::Pass;
     const int pressed = key.event.key();
     if ((pressed != Qt::Key_Return && pressed != Qt::Key_Enter) || tabView->currentIndex() != 0
         || !tabView->isEnabled())

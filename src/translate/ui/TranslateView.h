@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventMonitor.h"
+#include "platform/OwnWindowKeyMonitor.h"
 #include "translate/TranslateModel.h"
 
 #include <QPushButton>
@@ -85,7 +85,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     MonitorResult handleKeyDown(const KeyDownEvent& key);
@@ -111,7 +110,6 @@ private:
     QCheckBox* includeBox = nullptr;
     std::vector<std::pair<QCheckBox*, bool TranslateModel::*>> toggles;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    EventMonitor::Handle keyMonitor;
 };
 
 } // namespace zuvo
