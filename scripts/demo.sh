@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the add-in, starts the loopback back end and runs the stand-in
-# presentation program with the add-in loaded. With a display the program
-# stays open for trying the add-in by hand; without one it runs a scripted
-# tour and prints what happened.
+# presentation program with the add-in loaded. It builds only what it runs
+# (the zuvo-demo target), not the test suites and benchmarks. With a display
+# the program stays open for trying the add-in by hand; without one it runs
+# a scripted tour and prints what happened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 scripts/deps.sh
 scripts/configure.sh dev >/dev/null
-cmake --build --preset dev
+cmake --build --preset dev --target zuvo-demo
 cmake --install build/dev >/dev/null
 
 # The demo keeps its user data out of the real home folder, in a home of its
