@@ -13,15 +13,24 @@ scripts/configure.sh dev >/dev/null
 cmake --build --preset dev --target zuvo-demo
 cmake --install build/dev >/dev/null
 
-# The demo keeps its user data out of the real home folder, in a home of its
-# own directly below /tmp (the user data folder lies below the first two
-# folders of the home), kept between runs.
-demo_home="/tmp/zuvo-demo-$(id -u)"
-mkdir -p "$demo_home"
-
 headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   headless=1
+fi
+
+# The demo keeps its user data out of the real home folder, in a home of its
+# own directly below /tmp (the user data folder lies below the first two
+# folders of the home). Tried by hand, that home is kept between runs. The
+# tour and the scripts (no display, or any argument) play a new user's
+# actions, so each run gets a new home: what a run before left (an exported
+# file, inserted icons) would change what they meet.
+scratch_home=""
+if [ "$headless" = 1 ] || [ "$#" -gt 0 ]; then
+  scratch_home=$(mktemp -d /tmp/zuvo-demo-XXXXXX)
+  demo_home="$scratch_home"
+else
+  demo_home="/tmp/zuvo-demo-$(id -u)"
+  mkdir -p "$demo_home"
 fi
 # Without a display nobody can press the sign-in page's button: the back end
 # approves the sign-in by itself.
@@ -32,7 +41,11 @@ fi
 
 backend_log="$root/build/dev/zuvo-backend.log"
 backend_pid=""
-trap '[ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null || true' EXIT
+cleanup() {
+  if [ -n "$backend_pid" ]; then kill "$backend_pid" 2>/dev/null || true; fi
+  if [ -n "$scratch_home" ]; then rm -rf "$scratch_home"; fi
+}
+trap cleanup EXIT
 source scripts/backend-env.sh
 start_backend build/dev/bin/zuvo-backend "$backend_log" "${backend_flags[@]}"
 echo "zuvo-backend: $base"

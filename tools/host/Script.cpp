@@ -8,9 +8,13 @@
 
 #include "ScriptPlayer.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 namespace Script {
 
@@ -51,8 +55,33 @@ public:
     {
         if (auto closeAll = ZUVO_RESOLVE(context.addin, closeAllWindows)) {
             context.report(QStringLiteral("host: the script ended with add-in windows open: closeAllWindows()"));
-            QTimer::singleShot(0, [closeAll] { closeAll(); });
+            QTimer::singleShot(0, [closeAll] {
+                closeAll();
+                CancelDialogsLeftOpen();
+            });
         }
+    }
+
+    // closeAllWindows closes the add-in's own windows, not a save panel or
+    // the question a save panel asks, whose modal loops would keep the
+    // program from ever returning: they are cancelled, the innermost first,
+    // as a user pressing Cancel would.
+    static void CancelDialogsLeftOpen()
+    {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, tries] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || ++*tries > 100) {
+                timer->deleteLater();
+                return;
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer->start(20);
     }
 
     std::optional<UserScript::Plan> plan(const QString& action, const QString& argument, int lineNumber) override
