@@ -8,27 +8,23 @@
 
 namespace zuvo {
 
-ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent)
-{
-    // Tells the script printer that a long text here is shortened, not cut.
-    setProperty("zuvoElides", true);
-}
+ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) { }
 
-QRect ElidedComboBox::textRoom() const
+QString ElidedComboBox::Elided(const QStyleOptionComboBox& option) const
 {
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
     QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     // The style draws the label one point in from each side, after the icon.
     room.adjust(1, 0, -1, 0);
     if (!option.currentIcon.isNull())
         room.setLeft(room.left() + option.iconSize.width() + 4);
-    return room;
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, room.width()));
 }
 
 QString ElidedComboBox::shownText() const
 {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, std::max(0, textRoom().width()));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return Elided(option);
 }
 
 void ElidedComboBox::paintEvent(QPaintEvent*)
@@ -38,7 +34,7 @@ void ElidedComboBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (!isEditable())
-        option.currentText = shownText();
+        option.currentText = Elided(option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

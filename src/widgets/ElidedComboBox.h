@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QStyleOptionComboBox;
+
 namespace zuvo {
 
 // A pop-up menu that ends its current text with "…" when the text is wider
@@ -14,7 +16,8 @@ class ElidedComboBox : public QComboBox {
 public:
     explicit ElidedComboBox(QWidget* parent = nullptr);
 
-    // The current text as the closed menu shows it.
+    // The current text as the closed menu shows it; the script printer reads
+    // it through the property.
     QString shownText() const;
 
 protected:
@@ -22,7 +25,8 @@ protected:
     void showPopup() override;
 
 private:
-    QRect textRoom() const;
+    // The option's text, shortened to the room the style gives it.
+    QString Elided(const QStyleOptionComboBox& option) const;
 };
 
 } // namespace zuvo

@@ -97,10 +97,14 @@ TEST_F(TextFit, AMenuCutsItsTextUnlessItShortensIt)
     menu->setGeometry(10, 10, 60, 30);
     auto* shortening = new QComboBox(window.get());
     shortening->addItem(QStringLiteral("Complex Fonts In Deck"));
-    shortening->setProperty("zuvoElides", true);
     shortening->setGeometry(10, 50, 60, 30);
     show();
     EXPECT_TRUE(ShowsCutText(menu));
+    // What it says it shows is what is measured: cut while that is the whole
+    // text, not once it is shortened to the room.
+    shortening->setProperty("shownText", shortening->currentText());
+    EXPECT_TRUE(ShowsCutText(shortening));
+    shortening->setProperty("shownText", QStringLiteral("C\u2026"));
     EXPECT_FALSE(ShowsCutText(shortening));
 }
 

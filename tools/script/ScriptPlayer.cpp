@@ -566,7 +566,15 @@ QString DescribeWindows(const Stage& stage)
                 lines << QStringLiteral("    tabs: %1%2").arg(names.join(QStringLiteral(" | ")), Dimmed(tabs));
             } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
                 const QString name = combo->accessibleName().isEmpty() ? QString() : combo->accessibleName() + QStringLiteral(" ");
-                lines << QStringLiteral("    %1menu: \"%2\"%3 (%4 items)%5").arg(name, combo->currentText(), Cut(combo)).arg(combo->count()).arg(Dimmed(combo));
+                // A menu that shortens its text: the whole text, then what it shows.
+                const QString shown = combo->property("shownText").toString();
+                const QString shortened = shown.isEmpty() || shown == combo->currentText()
+                    ? QString()
+                    : QStringLiteral(" shown as \"%1\"").arg(shown);
+                lines << QStringLiteral("    %1menu: \"%2\"%3%4 (%5 items)%6")
+                             .arg(name, combo->currentText(), shortened, Cut(combo))
+                             .arg(combo->count())
+                             .arg(Dimmed(combo));
             } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(child)) {
                 const QString name = spin->accessibleName().isEmpty() ? QString() : spin->accessibleName() + QStringLiteral(" ");
                 lines << QStringLiteral("    %1number: \"%2\"%3%4").arg(name, spin->text(), Focused(spin), Dimmed(spin));

@@ -64,11 +64,6 @@ QRect ShownRect(const QWidget* widget)
     return shown;
 }
 
-QSize PlainTextSize(const QFontMetrics& metrics, const QString& text, int flags = 0)
-{
-    return metrics.size(flags, text);
-}
-
 int IconRoom(const QIcon& icon, QSize iconSize)
 {
     return icon.isNull() ? 0 : iconSize.width() + 4;
@@ -100,8 +95,7 @@ std::optional<TextPlace> LabelPlace(const QLabel* label)
     } else if (label->wordWrap()) {
         needs = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text()).size();
     } else {
-        needs = PlainTextSize(label->fontMetrics(), label->text(),
-                              label->buddy() != nullptr ? Qt::TextShowMnemonic : 0);
+        needs = label->fontMetrics().size(label->buddy() != nullptr ? Qt::TextShowMnemonic : 0, label->text());
     }
     return TextPlace{room, needs, label->alignment()};
 }
@@ -115,49 +109,52 @@ std::optional<TextPlace> ButtonPlace(const QAbstractButton* button)
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    QStyle::SubElement contents;
+    QRect room;
+    int icon = IconRoom(button->icon(), button->iconSize());
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     if (qobject_cast<const QCheckBox*>(button) != nullptr) {
-        contents = QStyle::SE_CheckBoxContents;
+        room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
     } else if (qobject_cast<const QRadioButton*>(button) != nullptr) {
-        contents = QStyle::SE_RadioButtonContents;
+        room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
     } else if (const auto* push = qobject_cast<const QPushButton*>(button)) {
-        contents = QStyle::SE_PushButtonContents;
-        alignment = Qt::AlignCenter;
         if (push->isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (push->isDefault())
             option.features |= QStyleOptionButton::DefaultButton;
         if (push->autoDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        alignment = Qt::AlignCenter;
     } else if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
-        const bool textShown = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
-        if (!textShown || tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        const Qt::ToolButtonStyle style = tool->toolButtonStyle();
+        const bool textShown = style != Qt::ToolButtonIconOnly || tool->icon().isNull();
+        if (!textShown || style == Qt::ToolButtonTextUnderIcon)
             return std::nullopt;
-        const QRect room = tool->rect().adjusted(3, 3, -3, -3);
-        const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? IconRoom(tool->icon(), tool->iconSize()) : 0;
-        const QSize text = PlainTextSize(tool->fontMetrics(), tool->text(), Qt::TextShowMnemonic);
-        return TextPlace{room, QSize(text.width() + icon, text.height()), Qt::AlignCenter};
+        room = tool->rect().adjusted(3, 3, -3, -3);
+        alignment = Qt::AlignCenter;
+        if (style != Qt::ToolButtonTextBesideIcon)
+            icon = 0;
     } else {
         return std::nullopt;
     }
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    const QSize text = PlainTextSize(button->fontMetrics(), button->text(), Qt::TextShowMnemonic);
-    return TextPlace{room, QSize(text.width() + IconRoom(button->icon(), button->iconSize()), text.height()), alignment};
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return TextPlace{room, QSize(text.width() + icon, text.height()), alignment};
 }
 
 std::optional<TextPlace> MenuPlace(const QComboBox* combo)
 {
-    // A menu that shortens its text with "…" (the file dialog's folder menu,
-    // the add-in's eliding menus) shows it whole or marked as shortened.
-    if (combo->isEditable() || combo->currentText().isEmpty() || combo->property("zuvoElides").toBool()
+    // The file dialog's folder menu shortens its path with "…" itself.
+    if (combo->isEditable() || combo->currentText().isEmpty()
         || (combo->objectName() == QLatin1String("lookInCombo") && qobject_cast<const QFileDialog*>(combo->window())))
         return std::nullopt;
+    // A menu that shortens its text says what it shows in "shownText".
+    const QVariant shownText = combo->property("shownText");
+    const QString shown = shownText.isValid() ? shownText.toString() : combo->currentText();
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = false;
     option.frame = combo->hasFrame();
-    option.currentText = combo->currentText();
+    option.currentText = shown;
     option.currentIcon = combo->itemIcon(combo->currentIndex());
     option.iconSize = combo->iconSize();
     option.subControls = QStyle::SC_All;
@@ -165,7 +162,7 @@ std::optional<TextPlace> MenuPlace(const QComboBox* combo)
     const QRect room = combo->style()
                            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                            .adjusted(1, 0, -1, 0);
-    const QSize text = PlainTextSize(combo->fontMetrics(), combo->currentText());
+    const QSize text = combo->fontMetrics().size(0, shown);
     return TextPlace{room, QSize(text.width() + IconRoom(option.currentIcon, option.iconSize), text.height())};
 }
 
@@ -183,7 +180,7 @@ std::optional<TextPlace> GroupTitlePlace(const QGroupBox* box)
     option.textAlignment = box->alignment();
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const QRect room = label & box->rect();
-    return TextPlace{room, PlainTextSize(box->fontMetrics(), box->title(), Qt::TextShowMnemonic), Qt::AlignCenter};
+    return TextPlace{room, box->fontMetrics().size(Qt::TextShowMnemonic, box->title()), Qt::AlignCenter};
 }
 
 std::optional<TextPlace> PlaceOf(const QWidget* widget)

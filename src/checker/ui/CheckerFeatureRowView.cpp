@@ -28,10 +28,17 @@ const QIcon& Picture(const char* name)
     return it->second;
 }
 
-QToolButton* ImageButton(const char* picture, const QString& toolTip, const QString& accessibleName, QWidget* parent)
+int32_t Cell(int64_t value)
 {
-    // The button is its 25-point picture and nothing more: a frame around
-    // it would widen the rows past the window.
+    return CheckerModel::ToInt32(value);
+}
+
+} // namespace
+
+QToolButton* CheckerFeatureRowView::PictureButton(const char* picture, const QString& toolTip,
+                                                  const QString& accessibleName, QWidget* parent)
+{
+    // A frame around the picture would widen the rows past the window.
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -43,13 +50,6 @@ QToolButton* ImageButton(const char* picture, const QString& toolTip, const QStr
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
-
-int32_t Cell(int64_t value)
-{
-    return CheckerModel::ToInt32(value);
-}
-
-} // namespace
 
 CheckerFeatureRowView::CheckerFeatureRowView(const QString& label, int64_t count, ZuvoCheckerCallback iterateFunc,
                                              ZuvoCheckerCallback deleteFunc, bool hideDelete, bool checkerimage,
@@ -69,21 +69,21 @@ CheckerFeatureRowView::CheckerFeatureRowView(const QString& label, int64_t count
     row->addWidget(labelView);
     row->addStretch(1);
     if (!showOnlyDeleteAll) {
-        previous = ImageButton("/LeftArrowBtn.png", QString(), QStringLiteral("Previous: %1").arg(label), this);
+        previous = PictureButton("/LeftArrowBtn.png", QString(), QStringLiteral("Previous: %1").arg(label), this);
         counterText = new QLabel(this);
-        next = ImageButton("/RightArrowBtn.png", QString(), QStringLiteral("Next: %1").arg(label), this);
+        next = PictureButton("/RightArrowBtn.png", QString(), QStringLiteral("Next: %1").arg(label), this);
         row->addWidget(previous);
         row->addWidget(counterText);
         row->addWidget(next);
         connect(previous, &QToolButton::clicked, this, &CheckerFeatureRowView::decrementAction);
         connect(next, &QToolButton::clicked, this, &CheckerFeatureRowView::incrementAction);
         if (!hideDelete) {
-            deleteOne = ImageButton("/Delete_25.png", QStringLiteral("Delete"), QStringLiteral("Delete: %1").arg(label), this);
+            deleteOne = PictureButton("/Delete_25.png", QStringLiteral("Delete"), QStringLiteral("Delete: %1").arg(label), this);
             row->addWidget(deleteOne);
             connect(deleteOne, &QToolButton::clicked, this, &CheckerFeatureRowView::onDelete);
         }
     }
-    deleteAll = ImageButton(checkerimage ? "/tickInCircle.png" : "/Delete all_25.png", QStringLiteral("Delete All"),
+    deleteAll = PictureButton(checkerimage ? "/tickInCircle.png" : "/Delete all_25.png", QStringLiteral("Delete All"),
                             QStringLiteral("Delete All: %1").arg(label), this);
     row->addWidget(deleteAll);
     connect(deleteAll, &QToolButton::clicked, this, &CheckerFeatureRowView::onDeleteAll);

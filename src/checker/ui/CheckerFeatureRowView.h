@@ -26,6 +26,12 @@ public:
                           ZuvoCheckerCallback deleteFunc, bool hideDelete, bool checkerimage,
                           ValueChanged onValueChanged, QWidget* parent = nullptr);
 
+    // A plain button that is its 25-point picture and nothing more, the file
+    // read once from the program folder ("/tickInCircle.png"); the window's
+    // apply buttons are the same, so that all stand in line.
+    static QToolButton* PictureButton(const char* picture, const QString& toolTip, const QString& accessibleName,
+                                      QWidget* parent);
+
     int64_t current() const { return counter.current; }
     int64_t max() const { return counter.max; }
     QString label() const;

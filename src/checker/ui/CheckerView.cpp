@@ -1,7 +1,6 @@
 #include "checker/ui/CheckerView.h"
 
 #include "checker/ui/CheckerFeatureRowView.h"
-#include "core/Paths.h"
 #include "platform/View.h"
 #include "platform/WindowPlacement.h"
 #include "widgets/StepperWithTextFieldView.h"
@@ -18,27 +17,10 @@ namespace zuvo {
 
 namespace {
 
-const QIcon& ApplyPicture()
-{
-    static const QIcon* picture = [] {
-        QPixmap pixmap(StaticHelper::UIResources() + QStringLiteral("/tickInCircle.png"));
-        return new QIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
-    }();
-    return *picture;
-}
-
 QToolButton* ApplyButton(const QString& accessibleName, QWidget* parent)
 {
-    // Its picture alone, as the rows' buttons, so that all stand in line.
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    button->setIcon(ApplyPicture());
-    button->setIconSize(QSize(25, 25));
-    button->setFixedSize(25, 25);
-    button->setToolTip(QStringLiteral("Apply All"));
-    button->setAccessibleName(accessibleName);
-    return button;
+    return CheckerFeatureRowView::PictureButton("/tickInCircle.png", QStringLiteral("Apply All"), accessibleName,
+                                                parent);
 }
 
 // A group: its title above the box, in the larger bold title font. The title
@@ -54,7 +36,6 @@ QGroupBox* Group(const QString& title, QWidget* parent, QBoxLayout* stack)
     label->setFont(font);
     auto* box = new QGroupBox(parent);
     box->setAccessibleName(title);
-    label->setBuddy(box);
     stack->addWidget(label);
     stack->addWidget(box);
     return box;
